@@ -74,9 +74,13 @@ void Tfrm_Main::kezelokBekot()
     t.kezelo(P::Ma, [this] { m_eloOszlop->Ma(); });
     t.kezelo(P::Holnap, [this] { m_eloOszlop->Holnap(); });
 
-    // The order commands (settling, entry and voiding, discounts, bonus,
-    // moving a bill) get their routines here as those are built; a command
-    // without one stays disabled, never enabled doing nothing.
+    // The sale (MainEladas.cpp), the stock and cash operations
+    // (MainKeszlet.cpp) and the reports (MainRiportok.cpp) wire their own
+    // commands; a command without a routine stays disabled, never enabled
+    // doing nothing.
+    eladasBekot();
+    keszletBekot();
+    riportokBekot();
 
     // Master data.
     Tfrm_TorzsCikkszam::importAblak() = [](QWidget* w) { CikktorzsFrissites(w); };

@@ -1,0 +1,1 @@
+# Stock documents, the stock count and commission.

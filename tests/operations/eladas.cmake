@@ -1,0 +1,1 @@
+# Tests of the sale: order entry, settling, discounts, moving, the cash desk.

@@ -1,0 +1,1 @@
+# Tests of the stock documents, the stock count and commission.
