@@ -136,9 +136,10 @@ private:
     void eszkoztarakEpit();
     void felugroMenukEpit();
     void kezelokBekot();
-    void eladasBekot();   // order entry, settling, discounts, moving, cash desk
-    void keszletBekot();  // stock documents, stock count, commission
-    void riportokBekot(); // the report family, browsers, archive, charts
+    void eladasBekot();     // order entry and voiding, settling, reprint
+    void kedvezmenyBekot(); // discounts, service charge, bonus, moving, cash desk
+    void keszletBekot();    // stock documents, stock count, commission
+    void riportokBekot();   // the report family, browsers, archive, charts
     void asztalOszlopok();
     void rendelesOszlopok();
     void pgepOszlopok();

@@ -1,5 +1,5 @@
-// The sale's commands: order entry and voiding, settling, discounts, service
-// charge and bonus, moving a bill, the cash desk.
+// The sale's commands: order entry and voiding, settling, the reprint of
+// the last receipt.
 
 #include "AkcioTar.h"
 #include "Main.h"

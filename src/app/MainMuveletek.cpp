@@ -74,11 +74,12 @@ void Tfrm_Main::kezelokBekot()
     t.kezelo(P::Ma, [this] { m_eloOszlop->Ma(); });
     t.kezelo(P::Holnap, [this] { m_eloOszlop->Holnap(); });
 
-    // The sale (MainEladas.cpp), the stock and cash operations
-    // (MainKeszlet.cpp) and the reports (MainRiportok.cpp) wire their own
-    // commands; a command without a routine stays disabled, never enabled
-    // doing nothing.
+    // The sale (MainEladas.cpp), discounts, moving a bill and the cash desk
+    // (MainKedvezmeny.cpp), the stock operations (MainKeszlet.cpp) and the
+    // reports (MainRiportok.cpp) wire their own commands; a command without
+    // a routine stays disabled, never enabled doing nothing.
     eladasBekot();
+    kedvezmenyBekot();
     keszletBekot();
     riportokBekot();
 

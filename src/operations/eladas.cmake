@@ -1,1 +1,1 @@
-# The sale: order entry and voiding, settling, discounts, moving a bill, the cash desk.
+# The sale: order entry and voiding, settling, the reprint of the last receipt.

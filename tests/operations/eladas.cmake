@@ -1,1 +1,1 @@
-# Tests of the sale: order entry, settling, discounts, moving, the cash desk.
+# Tests of the sale: order entry and voiding, settling, the reprint.

@@ -1,0 +1,1 @@
+# Discounts, service charge and bonus, moving a bill, the cash desk.

@@ -1,0 +1,1 @@
+# Tests of discounts, service charge and bonus, moving a bill, the cash desk.
