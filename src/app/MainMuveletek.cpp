@@ -75,13 +75,15 @@ void Tfrm_Main::kezelokBekot()
     t.kezelo(P::Holnap, [this] { m_eloOszlop->Holnap(); });
 
     // The sale (MainEladas.cpp), discounts, moving a bill and the cash desk
-    // (MainKedvezmeny.cpp), the stock operations (MainKeszlet.cpp) and the
-    // reports (MainRiportok.cpp) wire their own commands; a command without
-    // a routine stays disabled, never enabled doing nothing.
+    // (MainKedvezmeny.cpp), the stock operations (MainKeszlet.cpp), the
+    // report family (MainRiportok.cpp), the turnover browsers, archive and
+    // charts (MainForgalom.cpp) wire their own commands; a command without a
+    // routine stays disabled, never enabled doing nothing.
     eladasBekot();
     kedvezmenyBekot();
     keszletBekot();
     riportokBekot();
+    forgalomBekot();
 
     // Master data.
     Tfrm_TorzsCikkszam::importAblak() = [](QWidget* w) { CikktorzsFrissites(w); };

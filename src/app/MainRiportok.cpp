@@ -1,5 +1,4 @@
-// The report commands: the report family, the turnover browsers, the archive
-// and the charts.
+// The report commands: the report family and its text lists.
 
 #include "AkcioTar.h"
 #include "Main.h"

@@ -1,0 +1,1 @@
+# The report family: definitions, entry routines, text lists, dispatch.

@@ -1,0 +1,1 @@
+# The turnover browsers, the turnover archive and the charts.

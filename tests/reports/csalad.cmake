@@ -1,0 +1,1 @@
+# Tests of the report family: golden text lists and layouts, modes, dispatch.

@@ -1,0 +1,1 @@
+# Tests of the turnover browsers, the archive and the charts.
