@@ -139,7 +139,8 @@ private:
     void eladasBekot();     // order entry and voiding, settling, reprint
     void kedvezmenyBekot(); // discounts, service charge, bonus, moving, cash desk
     void keszletBekot();    // stock documents, stock count, commission
-    void riportokBekot();   // the report family, browsers, archive, charts
+    void riportokBekot();   // the report family and its text lists
+    void forgalomBekot();   // turnover browsers, archive, charts
     void asztalOszlopok();
     void rendelesOszlopok();
     void pgepOszlopok();
