@@ -81,6 +81,7 @@ AdatBetolto::AdatBetolto(st_mysql* h, bool ansi, bool osszevon, QSet<QString> ne
 
 AdatBetolto::~AdatBetolto()
 {
+    elvet();
     // Qt's driver reads and writes the connection in UTF-8.
     if (m_ansi)
         mysql_set_character_set(m_h, "utf8mb4");
@@ -96,49 +97,13 @@ QString AdatBetolto::szoveg(const QByteArray& bajtok) const
     return m_ansi ? AnsiSzoveg(bajtok) : QString::fromUtf8(bajtok);
 }
 
-bool AdatBetolto::ellenorzesKi()
-{
-    static const QByteArray kerdes = QByteArrayLiteral(
-        "SELECT (SELECT COUNT(*) FROM information_schema.STATISTICS WHERE "
-        "TABLE_SCHEMA=DATABASE() AND NON_UNIQUE=0 AND INDEX_NAME<>'PRIMARY') + (SELECT "
-        "COUNT(*) FROM information_schema.REFERENTIAL_CONSTRAINTS WHERE "
-        "CONSTRAINT_SCHEMA=DATABASE())");
-    bool nincs = false;
-    if (mysql_real_query(m_h, kerdes.constData(), static_cast<unsigned long>(kerdes.size())) != 0)
-        throw DbHiba(szoveg(mysql_error(m_h)), QString::fromLatin1(kerdes), int(mysql_errno(m_h)));
-    if (MYSQL_RES* r = mysql_store_result(m_h)) {
-        if (MYSQL_ROW s = mysql_fetch_row(r))
-            nincs = s[0] && qstrcmp(s[0], "0") == 0;
-        mysql_free_result(r);
-    }
-    if (nincs)
-        kuld(QByteArrayLiteral("SET SESSION unique_checks=0, foreign_key_checks=0"), 0, 0);
-    return nincs;
-}
-
-bool AdatBetolto::vanSor(const QString& tabla)
-{
-    const QByteArray sql = QByteArrayLiteral("SELECT 1 FROM `") + tabla.toUtf8() + "` LIMIT 1";
-    if (mysql_real_query(m_h, sql.constData(), static_cast<unsigned long>(sql.size())) != 0)
-        throw DbHiba(szoveg(mysql_error(m_h)) + m_vege, QString::fromUtf8(sql),
-                     int(mysql_errno(m_h)));
-    MYSQL_RES* r = mysql_store_result(m_h);
-    if (!r)
-        throw DbHiba(szoveg(mysql_error(m_h)) + m_vege, QString::fromUtf8(sql),
-                     int(mysql_errno(m_h)));
-    const bool van = mysql_num_rows(r) > 0;
-    mysql_free_result(r);
-    return van;
-}
-
 void AdatBetolto::csonkit(const QString& tabla, int sor)
 {
     vege();
     if (m_nezetek.contains(tabla))
         return;
     // TRUNCATE would commit at once; DELETE stays inside the transaction.
-    if (vanSor(tabla))
-        kuld(QByteArrayLiteral("DELETE FROM `") + tabla.toUtf8() + '`', sor, sor);
+    kuld(QByteArrayLiteral("DELETE FROM `") + tabla.toUtf8() + '`', sor, sor);
 }
 
 void AdatBetolto::beszur(const QString& tabla, const QByteArray& utasitas, int sor)
@@ -172,19 +137,43 @@ void AdatBetolto::beszur(const QString& tabla, const QByteArray& utasitas, int s
 
 void AdatBetolto::vege()
 {
-    if (m_gyujto.isEmpty())
-        return;
-    const QByteArray sql = std::move(m_gyujto);
-    m_gyujto = QByteArray();
+    if (!m_gyujto.isEmpty()) {
+        const QByteArray sql = std::move(m_gyujto);
+        m_gyujto = QByteArray();
+        m_fej.clear();
+        kuld(sql, m_elsoSor, m_utolsoSor);
+    }
+    befejez();
+}
+
+void AdatBetolto::elvet() noexcept
+{
+    m_gyujto.clear();
     m_fej.clear();
-    kuld(sql, m_elsoSor, m_utolsoSor);
+    if (m_folyo) {
+        m_folyo = false;
+        mysql_read_query_result(m_h);
+    }
 }
 
 void AdatBetolto::kuld(const QByteArray& sql, int sor, int utolsoSor)
 {
-    const QString hol = sor > 0 ? sorok(sor, utolsoSor) : QString();
-    if (mysql_real_query(m_h, sql.constData(), static_cast<unsigned long>(sql.size())) != 0)
-        throw DbHiba(szoveg(mysql_error(m_h)) + hol + m_vege, szoveg(sql.left(2000)),
+    befejez();
+    m_hol = sor > 0 ? sorok(sor, utolsoSor) : QString();
+    m_utasitas = sql.left(2000);
+    if (mysql_send_query(m_h, sql.constData(), static_cast<unsigned long>(sql.size())) != 0)
+        throw DbHiba(szoveg(mysql_error(m_h)) + m_hol + m_vege, szoveg(m_utasitas),
+                     int(mysql_errno(m_h)));
+    m_folyo = true;
+}
+
+void AdatBetolto::befejez()
+{
+    if (!m_folyo)
+        return;
+    m_folyo = false;
+    if (mysql_read_query_result(m_h) != 0)
+        throw DbHiba(szoveg(mysql_error(m_h)) + m_hol + m_vege, szoveg(m_utasitas),
                      int(mysql_errno(m_h)));
     if (mysql_warning_count(m_h) == 0)
         return;
@@ -198,6 +187,6 @@ void AdatBetolto::kuld(const QByteArray& sql, int sor, int utolsoSor)
         }
     }
     throw DbHiba(QStringLiteral("A szerver figyelmeztetett: ") + l.join(QStringLiteral("; ")) +
-                     hol + m_vege,
-                 szoveg(sql.left(2000)));
+                     m_hol + m_vege,
+                 szoveg(m_utasitas));
 }

@@ -6,23 +6,22 @@
 // transaction the caller holds.
 //
 // What makes it quick, without giving up what the restore promises:
-// - TRUNCATE runs as DELETE (TRUNCATE would commit at once), and only when
-//   the table holds a row: an empty table stays untouched, so that its
-//   first INSERT finds it empty and InnoDB loads it under one table lock
-//   with one undo record instead of one per row. A rollback still empties
-//   it again.
-// - INSERT IGNORE runs as INSERT. A duplicate row or a value the table
-//   cannot hold is an error of the whole restore either way (a warning is
-//   one too); without IGNORE InnoDB may take the quick path above.
-// - Where the database has no unique secondary index and no foreign key,
-//   the session runs with unique_checks and foreign_key_checks off, which
-//   InnoDB wants for the quick path; primary keys are checked all the same.
+// - A statement is sent without waiting for its answer; the next one is
+//   read from the file and made ready while the server runs it, and the
+//   answer (error, warnings) is taken before the next is sent.
 // - The consecutive INSERT statements of one table of a sealed backup (the
 //   format this program writes, its count and CRC checked) are joined into
-//   statements of up to about 1 MB: one round trip for thousands of rows.
+//   statements of up to about 1 MB: one round trip and one parse for
+//   thousands of rows instead of one for every hundred.
 // - Windows-1250 bytes go to the server as they are, with the connection's
 //   character set switched to cp1250 for the pass (and back afterwards).
 // - The server's warnings are read only when it reports some.
+// TRUNCATE runs as DELETE (TRUNCATE would commit at once), and INSERT
+// IGNORE as INSERT: a duplicate row is an error of the whole restore either
+// way (a warning is one too), and the server names it. The session keeps
+// unique_checks and foreign_key_checks on: with them off InnoDB loads an
+// empty table through sort buffers, which measured about twice the server
+// time of plain inserts for a million order lines.
 //
 // Any error or warning of the server throws DbHiba with the server's text,
 // the line (or lines) of the statement in the file and `vege`; the caller's
@@ -46,21 +45,22 @@ public:
     AdatBetolto(const AdatBetolto&) = delete;
     AdatBetolto& operator=(const AdatBetolto&) = delete;
 
-    // Turns unique and foreign key checks off for the session when the
-    // database has neither unique secondary indexes nor foreign keys.
-    // Returns whether it did.
-    bool ellenorzesKi();
-
     // "TRUNCATE tabla" of line `sor`.
     void csonkit(const QString& tabla, int sor);
     // An INSERT into `tabla` starting on line `sor`.
     void beszur(const QString& tabla, const QByteArray& utasitas, int sor);
-    // Sends what is still held back. Call before the transaction ends.
+    // Sends what is still held back and takes the last answer. Call before
+    // the transaction ends.
     void vege();
+    // Drops what is held back and waits for a statement still running
+    // (its answer unread): after a failure, before the rollback.
+    void elvet() noexcept;
 
 private:
+    // Sends a statement; the answer of the one before is taken first.
     void kuld(const QByteArray& sql, int sor, int utolsoSor);
-    bool vanSor(const QString& tabla);
+    // Takes the answer of the statement sent last.
+    void befejez();
     QString szoveg(const char* bajtok) const;
     QString szoveg(const QByteArray& bajtok) const;
 
@@ -75,4 +75,8 @@ private:
     QByteArray m_gyujto;
     int m_elsoSor = 0;
     int m_utolsoSor = 0;
+    // The statement whose answer is not read yet: its lines and beginning.
+    bool m_folyo = false;
+    QString m_hol;
+    QByteArray m_utasitas;
 };

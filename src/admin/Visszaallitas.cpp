@@ -351,33 +351,38 @@ void adatFuttat(QSqlDatabase db, const QString& fajl, const MentesAdatok& elemze
     int kesz = 0;
     // Only a sealed backup has the form whose statements may be joined.
     AdatBetolto betolto(MysqlKezelo(db), !elemzes.utf8, elemzes.lezart, nezetek, visszavonva);
-    betolto.ellenorzesKi();
     try {
         // One transaction: an error or a warning rolls everything back.
         Tranzakcio tranzakcio(db);
-        SzkriptDarabolo darabolo([&](const QByteArray& u, int sor) {
-            const Besorolas b = besorol(u);
-            if (b.forma == Forma::Csonkit)
-                betolto.csonkit(b.tabla, sor);
-            else if (b.forma == Forma::Beszur)
-                betolto.beszur(b.tabla, u, sor);
-            else
-                throw serult(QStringLiteral("a fájl az ellenőrzés óta megváltozott (") +
-                             QString::number(sor) + QStringLiteral(". sor)"));
-            ++kesz;
-            if (haladas)
-                haladas(kesz, darab);
-        });
-        Folyam folyam(darabolo);
-        MentesOlvas(fajl, [&](const char* p, qsizetype n) { folyam.etet(p, n); });
-        folyam.vege();
-        // The file read now is the file checked before.
-        if (folyam.crc() != elemzes.crc || kesz != darab)
-            throw serult(QStringLiteral("a fájl az ellenőrzés óta megváltozott"));
-        betolto.vege();
+        try {
+            SzkriptDarabolo darabolo([&](const QByteArray& u, int sor) {
+                const Besorolas b = besorol(u);
+                if (b.forma == Forma::Csonkit)
+                    betolto.csonkit(b.tabla, sor);
+                else if (b.forma == Forma::Beszur)
+                    betolto.beszur(b.tabla, u, sor);
+                else
+                    throw serult(QStringLiteral("a fájl az ellenőrzés óta megváltozott (") +
+                                 QString::number(sor) + QStringLiteral(". sor)"));
+                ++kesz;
+                if (haladas)
+                    haladas(kesz, darab);
+            });
+            Folyam folyam(darabolo);
+            MentesOlvas(fajl, [&](const char* p, qsizetype n) { folyam.etet(p, n); });
+            folyam.vege();
+            // The file read now is the file checked before.
+            if (folyam.crc() != elemzes.crc || kesz != darab)
+                throw serult(QStringLiteral("a fájl az ellenőrzés óta megváltozott"));
+            betolto.vege();
+        } catch (...) {
+            // Nothing may run on the connection before the statement in
+            // flight has answered, the rollback neither.
+            betolto.elvet();
+            throw;
+        }
     } catch (const DbHiba& h) {
-        // A failed COMMIT (InnoDB checks the keys of a table loaded in one
-        // piece only then) says so as well.
+        // A failed COMMIT says so as well.
         if (h.uzenet().endsWith(visszavonva))
             throw;
         throw DbHiba(h.uzenet() + visszavonva, h.utasitas(), h.kod());
