@@ -201,8 +201,8 @@ int main(int argc, char** argv)
             const double miSzerver = szerverCpu() - sz, miCpu = sajatCpu(RUSAGE_SELF) - en;
             if (kor == 0) {
                 // What was restored is what was backed up.
-                QSqlDatabase db = Kapcsolat::nyit(adat, QStringLiteral("bench_ellenor"));
-                const int n = SqlEgesz(QStringLiteral("SELECT COUNT(*) FROM rendeles;"), -1, db);
+                const int n = SqlEgesz(QStringLiteral("SELECT COUNT(*) FROM rendeles;"), -1,
+                                       Kapcsolat::nyit(adat, QStringLiteral("bench_ellenor")));
                 Kapcsolat::bezar(QStringLiteral("bench_ellenor"));
                 if (n != sorok)
                     throw Hiba(QStringLiteral("restored %1 lines of %2").arg(n).arg(sorok));

@@ -273,6 +273,7 @@ void TorzsLista::valasztasBeallit(bool valasztas)
 void TorzsLista::megnyit(int kezdoKulcs)
 {
     frissit(kezdoKulcs);
+    valtozott();
 }
 
 int TorzsLista::aktualisKulcs() const
@@ -305,7 +306,6 @@ void TorzsLista::frissit(int kulcs)
         sor = kulcs == -1 ? 0 : qBound(0, elozoSor, m_modell->rowCount() - 1);
     helyez(sor);
     szamlaloFrissit();
-    frissult();
     aktualisValtozott();
 }
 
@@ -392,6 +392,7 @@ void TorzsLista::uj()
                 kereseTorol();
             frissit(k);
         }
+        valtozott();
     } catch (const std::exception& e) {
         hibaMutat(e);
     }
@@ -410,6 +411,7 @@ void TorzsLista::szerkeszt()
                 kereseTorol();
             frissit(k);
         }
+        valtozott();
     } catch (const std::exception& e) {
         hibaMutat(e);
     }
@@ -444,6 +446,7 @@ void TorzsLista::torol()
             return;
         torlesVegrehajt(k);
         frissit(-3);
+        valtozott();
     } catch (const std::exception& e) {
         hibaMutat(e);
     }

@@ -197,6 +197,7 @@ private Q_SLOTS:
     void kodlapok_data();
     void kodlapok();
     void hibasUtasitasVisszavon();
+    void osszevontUtasitasVisszavon();
     void nezetSorokKimaradnak();
     void semaBetoltesEsBelepes();
     void teljesMentes_data();
@@ -653,6 +654,41 @@ void TestAdatbazisMentes::hibasUtasitasVisszavon()
         QVERIFY(h.uzenet().contains(QStringLiteral("visszavonva")));
         QCOMPARE(h.kod(), 1054);
     }
+    egyezik(pillanatkep(Kapcsolat::fo()), m_eredeti);
+}
+
+void TestAdatbazisMentes::osszevontUtasitasVisszavon()
+{
+    // A sealed backup runs its INSERT statements of one table joined. Here
+    // the database refuses one of the 250 rows (a rule the backup's database
+    // did not have): everything rolls back, the tables emptied before it
+    // included, and the message names the lines of the joined statements.
+    QVERIFY(!m_mentes.isEmpty());
+    const QList<QByteArray> sorok = m_mentes.split('\n');
+    int elso = 0, utolso = 0;
+    for (int i = 0; i < sorok.size(); ++i) {
+        if (!elso && sorok[i].startsWith("INSERT IGNORE INTO proba_tipusok "))
+            elso = i + 1;
+        else if (elso && !utolso && sorok[i].startsWith("TRUNCATE "))
+            utolso = i;
+    }
+    QVERIFY(elso > 0 && utolso > elso + 250);
+    elront();
+    SQL_OK(QStringLiteral("ALTER TABLE proba_tipusok ADD CONSTRAINT nem200 CHECK (id <> 200);"));
+    const Pillanatkep elotte = pillanatkep(Kapcsolat::fo());
+    try {
+        Visszaallitas(forras(), m_dir.filePath(QStringLiteral("formatum.sql")), igen());
+        QFAIL("the refused row was not reported");
+    } catch (const DbHiba& h) {
+        QVERIFY2(h.uzenet().contains(QStringLiteral("nem200")), qPrintable(h.uzenet()));
+        QVERIFY2(h.uzenet().contains(QStringLiteral("(%1–%2. sor)").arg(elso).arg(utolso)),
+                 qPrintable(h.uzenet()));
+        QVERIFY(h.uzenet().endsWith(QStringLiteral("visszavonva, az adatbázis változatlan.")));
+    }
+    egyezik(pillanatkep(Kapcsolat::fo()), elotte);
+    SQL_OK(QStringLiteral("ALTER TABLE proba_tipusok DROP CONSTRAINT nem200;"));
+    // Without the rule the same file loads.
+    Visszaallitas(forras(), m_dir.filePath(QStringLiteral("formatum.sql")), igen());
     egyezik(pillanatkep(Kapcsolat::fo()), m_eredeti);
 }
 
