@@ -186,6 +186,8 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
 
+    void helyiGepTomoritesNelkul_data();
+    void helyiGepTomoritesNelkul();
     void mentesFormatum();
     void oda_vissza_data();
     void oda_vissza();
@@ -334,6 +336,44 @@ void TestAdatbazisMentes::elront()
     SQL_OK(QStringLiteral("INSERT INTO proba_tipusok (id, szoveg) VALUES (1000, 'új sor');"));
     SQL_OK(QStringLiteral("DELETE FROM ugyfel;"));
     SQL_OK(QStringLiteral("UPDATE cikkszam SET cikkszam_nev = CONCAT(cikkszam_nev, '!');"));
+}
+
+void TestAdatbazisMentes::helyiGepTomoritesNelkul_data()
+{
+    QTest::addColumn<QString>("gep");
+    QTest::addColumn<bool>("helyi");
+    QTest::newRow("localhost") << "LocalHost" << true;
+    QTest::newRow("IPv4 loopback") << "127.0.0.1" << true;
+    QTest::newRow("another loopback address") << "127.1.2.3" << true;
+    QTest::newRow("IPv6 loopback") << "::1" << true;
+    QTest::newRow("socket path") << "/run/mysqld/mysqld.sock" << true;
+    QTest::newRow("empty: the client's default") << "" << true;
+    QTest::newRow("a name beginning like a loopback") << "127.szalon.hu" << false;
+    QTest::newRow("LAN address") << "192.168.1.10" << false;
+    QTest::newRow("host name") << "szalon1.lan" << false;
+}
+
+void TestAdatbazisMentes::helyiGepTomoritesNelkul()
+{
+    // A backup or restore of a large database spends much of its time
+    // compressing when the server is on this computer: only a connection
+    // to another computer is compressed.
+    QFETCH(QString, gep);
+    QFETCH(bool, helyi);
+    QCOMPARE(Kapcsolat::HelyiGep(gep), helyi);
+    if (gep != QLatin1String("127.0.0.1"))
+        return;
+    KapcsolatAdat a = forras();
+    a.kiszolgalo = gep;
+    QString tomorites;
+    {
+        QSqlQuery q = SqlNyit(QStringLiteral("SHOW SESSION STATUS LIKE 'Compression';"),
+                              Kapcsolat::nyit(a, QStringLiteral("teszt_tomorites")));
+        QVERIFY(q.next());
+        tomorites = q.value(1).toString();
+    }
+    Kapcsolat::bezar(QStringLiteral("teszt_tomorites"));
+    QCOMPARE(tomorites, QStringLiteral("OFF"));
 }
 
 void TestAdatbazisMentes::mentesFormatum()
