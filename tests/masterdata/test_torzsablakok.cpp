@@ -114,6 +114,7 @@ private Q_SLOTS:
     void kereses();
     void rendezes();
     void jogok();
+    void toroltTortenetbenMarad();
 
     void recept();
     void cikkMasolat();
@@ -556,6 +557,76 @@ void TestTorzsAblakok::jogok()
     modalban<TorzsLista>([](TorzsLista* d) { QTest::keyClick(d->grid(), Qt::Key_Return); });
     auto p = gyart(ablak);
     QCOMPARE(ListaValaszt(*p, szabadKulcs, true), szabadKulcs);
+}
+
+void TestTorzsAblakok::toroltTortenetbenMarad()
+{
+    // A deleted item, stock holder or customer leaves every list, picker and
+    // printed list of live data, and stays where the past refers to it.
+    QFETCH_GLOBAL(QString, ablak);
+    QFETCH_GLOBAL(int, szabadKulcs);
+    auto w = gyart(ablak);
+    if (!w->leiras().puhaTorles)
+        QSKIP("deleted physically");
+    const bool cikk = ablak == QLatin1String("cikkszam"), gyujto = ablak == QLatin1String("gyujto");
+    if (cikk)
+        SQL_OK(QStringLiteral("INSERT INTO rendeles (rendelesazon,rendeles,datum,cikkazon,db,ar,"
+                              "fizetve,torolve) VALUES (1,7,'2024-05-02',%1,1,8000,'I','N');")
+                   .arg(szabadKulcs));
+    if (ablak == QLatin1String("ugyfel")) {
+        // A bill on credit, repaid: the customer owes nothing.
+        SQL_OK(QStringLiteral("CALL sp_hitelad(7,'P',%1,'Számla 7',3000);").arg(szabadKulcs));
+        UgyfelTorleszt(szabadKulcs, 3000);
+    }
+    const auto arlista = [] {
+        const RiportDef d = TqrArlista(false);
+        return RiportKeszit(d, RAdatBetolt(d.forras)).szovegek();
+    };
+    QVERIFY(!cikk || arlista().contains(QStringLiteral("F1")));
+    QVERIFY(!gyujto ||
+            KeszletListaSorok(false).join(QLatin1Char('\n')).contains(QStringLiteral("S01")));
+
+    w->megnyit(szabadKulcs);
+    w->torol();
+    QCOMPARE(m_uzenetek.last().tipus, UzenetAdat::Kerdes);
+    QVERIFY(!kulcsok(w.get()).contains(szabadKulcs));
+    // The pickers (the named ones too) do not offer it.
+    modalban<TorzsLista>([&](TorzsLista* p) {
+        QVERIFY(!kulcsok(p).contains(szabadKulcs));
+        QVERIFY(p->aktualisKulcs() != szabadKulcs);
+        p->reject();
+    });
+    if (cikk)
+        ArlistaValaszt(szabadKulcs, true);
+    else if (gyujto) {
+        double ar = 0;
+        GyujtoValasztAr(szabadKulcs, true, ar);
+    } else {
+        double kedv = 0;
+        QString nev;
+        UgyfelValasztKedv(szabadKulcs, true, kedv, nev);
+    }
+
+    if (cikk) {
+        QVERIFY(!arlista().contains(QStringLiteral("F1")));
+        // The turnover of past days still names it.
+        QCOMPARE(
+            SqlSzoveg(QStringLiteral("SELECT cikkszam_nev FROM vw_forglista2 WHERE rendeles=7;"),
+                      {}),
+            QStringLiteral("Festés"));
+    } else if (gyujto) {
+        QVERIFY(!KeszletListaSorok(false).join(QLatin1Char('\n')).contains(QStringLiteral("S01")));
+        // The recipe that uses it still shows it.
+        Tfrm_TorzsCikkszam c;
+        c.megnyit(2);
+        QVERIFY(kulcsok(&c).contains(2));
+        QVERIFY(c.receptModell()->kulcsSor(szabadKulcs) >= 0);
+    } else {
+        // The ledger keeps the customer's bill and repayment.
+        Tfrm_AdossagLista l(szabadKulcs);
+        QCOMPARE(l.grid()->model()->rowCount(), 2);
+        QVERIFY(l.fejlec().startsWith(QStringLiteral("ügyfél: Kovács Anna")));
+    }
 }
 
 void TestTorzsAblakok::recept()
