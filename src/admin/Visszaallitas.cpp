@@ -326,6 +326,29 @@ private:
 const QString visszavonva =
     QStringLiteral("\r\nA visszaállítás visszavonva, az adatbázis változatlan.");
 
+// Streams the file through the splitter: each statement to `utasitas`, then
+// the progress (done, count). Returns the statements seen and, in *crc, the
+// CRC-32 of the bytes read.
+int utasitasonkent(const QString& fajl, const MentesAdatok& elemzes,
+                   const std::function<void(int, int)>& haladas,
+                   const std::function<void(const QByteArray&, int)>& utasitas, quint32* crc)
+{
+    const int darab = int(qMin<qint64>(elemzes.utasitasok, std::numeric_limits<int>::max()));
+    int kesz = 0;
+    SzkriptDarabolo darabolo([&](const QByteArray& u, int sor) {
+        utasitas(u, sor);
+        ++kesz;
+        if (haladas)
+            haladas(kesz, darab);
+    });
+    Folyam folyam(darabolo);
+    MentesOlvas(fajl, [&](const char* p, qsizetype n) { folyam.etet(p, n); });
+    folyam.vege();
+    if (crc)
+        *crc = folyam.crc();
+    return kesz;
+}
+
 void adatFuttat(QSqlDatabase db, const QString& fajl, const MentesAdatok& elemzes,
                 const std::function<void(int, int)>& haladas)
 {
@@ -347,32 +370,28 @@ void adatFuttat(QSqlDatabase db, const QString& fajl, const MentesAdatok& elemze
             throw MentesHiba(QStringLiteral("A mentés az adatbázisban nem létező táblát tölt: ") +
                              t + valtozatlan);
 
-    const int darab = int(qMin<qint64>(elemzes.utasitasok, std::numeric_limits<int>::max()));
-    int kesz = 0;
     // Only a sealed backup has the form whose statements may be joined.
     AdatBetolto betolto(MysqlKezelo(db), !elemzes.utf8, elemzes.lezart, nezetek, visszavonva);
     try {
         // One transaction: an error or a warning rolls everything back.
         Tranzakcio tranzakcio(db);
         try {
-            SzkriptDarabolo darabolo([&](const QByteArray& u, int sor) {
-                const Besorolas b = besorol(u);
-                if (b.forma == Forma::Csonkit)
-                    betolto.csonkit(b.tabla, sor);
-                else if (b.forma == Forma::Beszur)
-                    betolto.beszur(b.tabla, u, sor);
-                else
-                    throw serult(QStringLiteral("a fájl az ellenőrzés óta megváltozott (") +
-                                 QString::number(sor) + QStringLiteral(". sor)"));
-                ++kesz;
-                if (haladas)
-                    haladas(kesz, darab);
-            });
-            Folyam folyam(darabolo);
-            MentesOlvas(fajl, [&](const char* p, qsizetype n) { folyam.etet(p, n); });
-            folyam.vege();
+            quint32 crc = 0;
+            const int kesz = utasitasonkent(
+                fajl, elemzes, haladas,
+                [&](const QByteArray& u, int sor) {
+                    const Besorolas b = besorol(u);
+                    if (b.forma == Forma::Csonkit)
+                        betolto.csonkit(b.tabla, sor);
+                    else if (b.forma == Forma::Beszur)
+                        betolto.beszur(b.tabla, u, sor);
+                    else
+                        throw serult(QStringLiteral("a fájl az ellenőrzés óta megváltozott (") +
+                                     QString::number(sor) + QStringLiteral(". sor)"));
+                },
+                &crc);
             // The file read now is the file checked before.
-            if (folyam.crc() != elemzes.crc || kesz != darab)
+            if (crc != elemzes.crc || kesz != elemzes.utasitasok)
                 throw serult(QStringLiteral("a fájl az ellenőrzés óta megváltozott"));
             betolto.vege();
         } catch (...) {
@@ -392,25 +411,20 @@ void adatFuttat(QSqlDatabase db, const QString& fajl, const MentesAdatok& elemze
 void semaFuttat(QSqlDatabase db, const QString& fajl, const MentesAdatok& elemzes,
                 const std::function<void(int, int)>& haladas)
 {
-    const int darab = int(qMin<qint64>(elemzes.utasitasok, std::numeric_limits<int>::max()));
-    int kesz = 0;
-    SzkriptDarabolo darabolo([&](const QByteArray& u, int sor) {
-        const QString szoveg = elemzes.utf8 ? QString::fromUtf8(u) : AnsiSzoveg(u);
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(szoveg)) {
-            const DbHiba h = DbHiba::driverbol(q.lastError(), szoveg);
-            throw DbHiba(h.uzenet() + QStringLiteral(" (") + QString::number(sor) +
-                             QStringLiteral(". sor)"),
-                         szoveg, h.kod());
-        }
-        ++kesz;
-        if (haladas)
-            haladas(kesz, darab);
-    });
-    Folyam folyam(darabolo);
-    MentesOlvas(fajl, [&](const char* p, qsizetype n) { folyam.etet(p, n); });
-    folyam.vege();
+    utasitasonkent(
+        fajl, elemzes, haladas,
+        [&](const QByteArray& u, int sor) {
+            const QString szoveg = elemzes.utf8 ? QString::fromUtf8(u) : AnsiSzoveg(u);
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            if (!q.exec(szoveg)) {
+                const DbHiba h = DbHiba::driverbol(q.lastError(), szoveg);
+                throw DbHiba(h.uzenet() + QStringLiteral(" (") + QString::number(sor) +
+                                 QStringLiteral(". sor)"),
+                             szoveg, h.kod());
+            }
+        },
+        nullptr);
 }
 
 } // namespace
