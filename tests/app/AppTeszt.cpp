@@ -1,8 +1,10 @@
 #include "AppTeszt.h"
 
 #include "IniAllomany.h"
+#include "Login.h"
 #include "Main.h"
 #include "Mappak.h"
+#include "Muszak.h"
 #include "Seged.h"
 #include "TesztAdatbazis.h"
 
@@ -109,6 +111,21 @@ InditasHorgok horgok(const TJog& jog)
     };
     h.idoSzinkron = [] {};
     h.logo = [] {};
+    return h;
+}
+
+InditasHorgok horgokIndulasig(const TJog& jog)
+{
+    InditasHorgok h = horgok(jog);
+    // The start-up asks each once.
+    auto muszak = std::make_shared<int>(0);
+    auto belepes = std::make_shared<int>(0);
+    h.muszakValaszt = [muszak, elso = h.muszakValaszt](QDate& nap, int& m) {
+        return (*muszak)++ == 0 ? elso(nap, m) : ::MuszakValaszt(nap, m);
+    };
+    h.belepes = [belepes, elso = h.belepes](TJog& j) {
+        return (*belepes)++ == 0 ? elso(j) : ::Belepes(j);
+    };
     return h;
 }
 
@@ -292,31 +309,31 @@ QStringList AngolSzavak(const QStringList& szovegek)
     // Words of the interfaces of other programs, and none that Hungarian
     // uses as its own ("OK", "Port", "File", "Import", "Export", "Add", "is").
     static const QStringList szavak{
-        QStringLiteral("cancel"),   QStringLiteral("close"),     QStringLiteral("open"),
-        QStringLiteral("save"),     QStringLiteral("delete"),    QStringLiteral("remove"),
-        QStringLiteral("edit"),     QStringLiteral("view"),      QStringLiteral("print"),
-        QStringLiteral("preview"),  QStringLiteral("error"),     QStringLiteral("warning"),
-        QStringLiteral("settings"), QStringLiteral("options"),   QStringLiteral("search"),
-        QStringLiteral("find"),     QStringLiteral("exit"),      QStringLiteral("quit"),
-        QStringLiteral("browse"),   QStringLiteral("refresh"),   QStringLiteral("back"),
-        QStringLiteral("next"),     QStringLiteral("previous"),  QStringLiteral("finish"),
-        QStringLiteral("apply"),    QStringLiteral("reset"),     QStringLiteral("yes"),
-        QStringLiteral("loading"),  QStringLiteral("failed"),    QStringLiteral("unknown"),
-        QStringLiteral("default"),  QStringLiteral("password"),  QStringLiteral("user"),
-        QStringLiteral("login"),    QStringLiteral("filter"),    QStringLiteral("column"),
-        QStringLiteral("row"),      QStringLiteral("rows"),      QStringLiteral("table"),
-        QStringLiteral("total"),    QStringLiteral("name"),      QStringLiteral("date"),
-        QStringLiteral("time"),     QStringLiteral("amount"),    QStringLiteral("price"),
-        QStringLiteral("quantity"), QStringLiteral("item"),      QStringLiteral("customer"),
-        QStringLiteral("report"),   QStringLiteral("help"),      QStringLiteral("about"),
-        QStringLiteral("the"),      QStringLiteral("and"),       QStringLiteral("with"),
-        QStringLiteral("please"),   QStringLiteral("select"),    QStringLiteral("choose"),
-        QStringLiteral("page"),     QStringLiteral("zoom"),      QStringLiteral("printer"),
-        QStringLiteral("document"), QStringLiteral("value"),     QStringLiteral("none"),
-        QStringLiteral("undo"),     QStringLiteral("redo"),      QStringLiteral("copy"),
-        QStringLiteral("paste"),    QStringLiteral("database"),  QStringLiteral("connection"),
-        QStringLiteral("server"),   QStringLiteral("test"),      QStringLiteral("list"),
-        QStringLiteral("text"),     QStringLiteral("file name"),
+        QStringLiteral("cancel"),    QStringLiteral("close"),      QStringLiteral("open"),
+        QStringLiteral("save"),      QStringLiteral("delete"),     QStringLiteral("remove"),
+        QStringLiteral("view"),      QStringLiteral("print"),      QStringLiteral("preview"),
+        QStringLiteral("error"),     QStringLiteral("warning"),    QStringLiteral("settings"),
+        QStringLiteral("options"),   QStringLiteral("search"),     QStringLiteral("find"),
+        QStringLiteral("exit"),      QStringLiteral("quit"),       QStringLiteral("browse"),
+        QStringLiteral("refresh"),   QStringLiteral("back"),       QStringLiteral("next"),
+        QStringLiteral("previous"),  QStringLiteral("finish"),     QStringLiteral("apply"),
+        QStringLiteral("reset"),     QStringLiteral("yes"),        QStringLiteral("loading"),
+        QStringLiteral("failed"),    QStringLiteral("unknown"),    QStringLiteral("default"),
+        QStringLiteral("password"),  QStringLiteral("user"),       QStringLiteral("login"),
+        QStringLiteral("filter"),    QStringLiteral("column"),     QStringLiteral("row"),
+        QStringLiteral("rows"),      QStringLiteral("table"),      QStringLiteral("total"),
+        QStringLiteral("name"),      QStringLiteral("date"),       QStringLiteral("time"),
+        QStringLiteral("amount"),    QStringLiteral("price"),      QStringLiteral("quantity"),
+        QStringLiteral("item"),      QStringLiteral("customer"),   QStringLiteral("report"),
+        QStringLiteral("help"),      QStringLiteral("about"),      QStringLiteral("the"),
+        QStringLiteral("and"),       QStringLiteral("with"),       QStringLiteral("please"),
+        QStringLiteral("select"),    QStringLiteral("choose"),     QStringLiteral("page"),
+        QStringLiteral("zoom"),      QStringLiteral("printer"),    QStringLiteral("document"),
+        QStringLiteral("value"),     QStringLiteral("none"),       QStringLiteral("undo"),
+        QStringLiteral("redo"),      QStringLiteral("copy"),       QStringLiteral("paste"),
+        QStringLiteral("database"),  QStringLiteral("connection"), QStringLiteral("server"),
+        QStringLiteral("test"),      QStringLiteral("list"),       QStringLiteral("text"),
+        QStringLiteral("file name"),
     };
     QStringList talalt;
     for (const QString& s : szovegek)

@@ -53,6 +53,9 @@ QString kapcsolat(const QString& adatbazis, const QString& nev = QStringLiteral(
 // `jog`, the date dialog answers today and shift 1, the exchange rate is
 // kept, no clock change, no splash.
 InditasHorgok horgok(const TJog& jog = teljesJog());
+// The same for the start-up, but later logins and day choices ("Bejelentkezés",
+// "Új nap létrehozás") open the real dialogs.
+InditasHorgok horgokIndulasig(const TJog& jog = teljesJog());
 
 // Collects every message box while it lives; confirmations get `valasz`.
 class Uzenetek

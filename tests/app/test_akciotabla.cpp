@@ -19,9 +19,7 @@
 #include "Kapcsolat.h"
 #include "KeresoMezo.h"
 #include "KozosDB.h"
-#include "Login.h"
 #include "Main.h"
-#include "Muszak.h"
 #include "RendelesModell.h"
 #include "Seged.h"
 #include "TesztAdatbazis.h"
@@ -233,24 +231,8 @@ void TestAkcioTabla::ablakNyit()
     m_uzenetek.reset();
     m_uzenetek = std::make_unique<Uzenetek>();
     m_uzenetek->valasz = false; // "No" to every question
-    InditasHorgok h = horgok();
-    auto indulas = std::make_shared<bool>(true);
-    h.muszakValaszt = [indulas](QDate& nap, int& muszak) {
-        if (!*indulas)
-            return ::MuszakValaszt(nap, muszak);
-        nap = QDate::currentDate();
-        muszak = 1;
-        return true;
-    };
-    h.belepes = [indulas](TJog& j) {
-        if (!*indulas)
-            return ::Belepes(j);
-        j = teljesJog();
-        return true;
-    };
-    m_ablak = std::make_unique<Tfrm_Main>(h);
+    m_ablak = std::make_unique<Tfrm_Main>(horgokIndulasig());
     QVERIFY(m_ablak->indit());
-    *indulas = false;
     SQL_OK(QStringLiteral("CALL sp_rendelsor(1, 0, 1, 1500, 1, '');"));
     QVERIFY(m_ablak->asztalValaszt(1));
     m_ablak->RendelesFrissit();

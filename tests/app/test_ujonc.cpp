@@ -116,7 +116,7 @@ void TestUjonc::ablakNyit()
     m_uzenetek.reset();
     m_uzenetek = std::make_unique<Uzenetek>();
     m_uzenetek->valasz = false;
-    m_ablak = std::make_unique<Tfrm_Main>(horgok());
+    m_ablak = std::make_unique<Tfrm_Main>(horgokIndulasig());
     QVERIFY(m_ablak->indit());
     SQL_OK(QStringLiteral("DELETE FROM rendelma;"));
     const int asztal =
