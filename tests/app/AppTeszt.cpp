@@ -87,6 +87,17 @@ QByteArray ProgramMappa::iniTartalom() const
     return f.readAll();
 }
 
+const QString TesztHonlap = QStringLiteral("www.pelda-szalonprogram.hu");
+const QString TesztEmail = QStringLiteral("info@pelda-szalonprogram.hu");
+
+void KeszitoCimekIr(const QString& iniFajl)
+{
+    IniAllomany ini(iniFajl);
+    ini.ir(QStringLiteral("Alapertek"), QStringLiteral("KeszitoHonlap"), TesztHonlap);
+    ini.ir(QStringLiteral("Alapertek"), QStringLiteral("KeszitoEmail"), TesztEmail);
+    ini.ment();
+}
+
 QString kapcsolat(const QString& adatbazis, const QString& nev)
 {
     KapcsolatAdat a = TesztAdatbazis::root(adatbazis);

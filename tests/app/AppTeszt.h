@@ -46,6 +46,12 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
+// The maker's example web site and mail address, written into the INI file
+// so that the help menu offers its mail and web commands.
+extern const QString TesztHonlap;
+extern const QString TesztEmail;
+void KeszitoCimekIr(const QString& iniFajl);
+
 // The plain connection string of a test database.
 QString kapcsolat(const QString& adatbazis, const QString& nev = QStringLiteral("Teszt"));
 

@@ -15,7 +15,6 @@
 #include "AsztalModell.h"
 #include "DbHiba.h"
 #include "EloOszlop.h"
-#include "IniAllomany.h"
 #include "Kapcsolat.h"
 #include "KeresoMezo.h"
 #include "KozosDB.h"
@@ -45,8 +44,6 @@ namespace
 {
 
 const QString db = QStringLiteral("teszt_app_akciotabla");
-const QString honlap = QStringLiteral("www.pelda-szalonprogram.hu");
-const QString email = QStringLiteral("info@pelda-szalonprogram.hu");
 const QString nincsJog = QStringLiteral("Nincs jogosultság a művelethez.");
 const QString lezartMuszak = QStringLiteral("Műszak már le lett zárva");
 
@@ -215,12 +212,7 @@ void TestAkcioTabla::ablakNyit()
           "kedvnevhez='N', vanszervizjelszo='N', vanvaluta='N', muszakdb=2;"})
         SQL_OK(QString::fromUtf8(sql));
     m_mappa = std::make_unique<ProgramMappa>(QMap<int, QString>{{1, kapcsolat(db)}});
-    {
-        IniAllomany ini(m_mappa->ini());
-        ini.ir(QStringLiteral("Alapertek"), QStringLiteral("KeszitoHonlap"), honlap);
-        ini.ir(QStringLiteral("Alapertek"), QStringLiteral("KeszitoEmail"), email);
-        ini.ment();
-    }
+    KeszitoCimekIr(m_mappa->ini());
     for (const char* f : {"Help/index.htm", "Docs/VexloF.pdf"}) {
         const QString ut = m_mappa->mappa() + QLatin1Char('/') + QLatin1String(f);
         QDir().mkpath(QFileInfo(ut).path());
@@ -266,8 +258,8 @@ void TestAkcioTabla::allapotBeallit(const Allapot& a)
     else
         QFile::remove(ujdonsag);
     m_ablak->BeallitOlvas();
-    Beall.KeszitoHonlap = a.honlap ? honlap : QString();
-    Beall.KeszitoEmail = a.email ? email : QString();
+    Beall.KeszitoHonlap = a.honlap ? TesztHonlap : QString();
+    Beall.KeszitoEmail = a.email ? TesztEmail : QString();
     m_ablak->indulasiBeallitasok();
     m_ablak->AllapotFrissit();
 }

@@ -11,7 +11,6 @@
 #include "AkcioTar.h"
 #include "AppTeszt.h"
 #include "DbHiba.h"
-#include "IniAllomany.h"
 #include "Kapcsolat.h"
 #include "KozosDB.h"
 #include "Main.h"
@@ -100,14 +99,7 @@ void TestUjonc::ablakNyit()
     allapotTorles();
     Kapcsolat::foNyit(TesztAdatbazis::root(db));
     m_mappa = std::make_unique<ProgramMappa>(QMap<int, QString>{{1, kapcsolat(db)}});
-    {
-        IniAllomany ini(m_mappa->ini());
-        ini.ir(QStringLiteral("Alapertek"), QStringLiteral("KeszitoHonlap"),
-               QStringLiteral("www.pelda-szalonprogram.hu"));
-        ini.ir(QStringLiteral("Alapertek"), QStringLiteral("KeszitoEmail"),
-               QStringLiteral("info@pelda-szalonprogram.hu"));
-        ini.ment();
-    }
+    KeszitoCimekIr(m_mappa->ini());
     const QString help = qEnvironmentVariable("VEXLOF_SOURCE_DIR") + QStringLiteral("/Help");
     QDir().mkpath(m_mappa->mappa() + QStringLiteral("/Help"));
     for (const QString& f : QDir(help).entryList(QDir::Files))
