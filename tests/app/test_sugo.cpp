@@ -85,7 +85,7 @@ void TestSugo::linkekCelba()
     QVERIFY(html.contains(QLatin1String("<html lang=\"hu\">")));
     QVERIFY(html.contains(QLatin1String("<meta charset=\"utf-8\">")));
     QVERIFY(html.contains(QLatin1String("href=\"sugo.css\"")));
-    QVERIFY(html.contains(QLatin1String("<title>Vexlo.F súgó")));
+    QVERIFY(html.contains(QStringLiteral("<title>Vexlo.F súgó")));
     // The encoding is real UTF-8 (no replacement characters from a wrong
     // conversion).
     QVERIFY(!html.contains(QChar::ReplacementCharacter));
