@@ -4,7 +4,11 @@
 // what the commands really use.
 
 #include "AkcioTar.h"
+#include "AppTeszt.h"
+#include "CikktorzsFrissit.h"
+#include "Mappak.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QKeySequence>
@@ -57,6 +61,7 @@ private Q_SLOTS:
     void linkekCelba_data();
     void linkekCelba();
     void billentyuTabla();
+    void importAblakSugoja();
 };
 
 void TestSugo::oldalakElerhetok()
@@ -122,6 +127,28 @@ void TestSugo::billentyuTabla()
                               QKeySequence(l.billentyu).toString(QKeySequence::PortableText));
     }
     QCOMPARE(sugoban, programban);
+}
+
+void TestSugo::importAblakSugoja()
+{
+    // An installed program: no INI file beside it, so the settings live in
+    // the user's data folder, and the help pages beside the program.
+    AppTeszt::ProgramMappa mappa({}, false);
+    QVERIFY(AdatMappa() != mappa.mappa());
+    const QString oldal = mappa.mappa() + QStringLiteral("/Help/cikktorzsfrissit.htm");
+    QVERIFY(QDir().mkpath(mappa.mappa() + QStringLiteral("/Help")));
+    QVERIFY(QFile::copy(sugoMappa() + QStringLiteral("/cikktorzsfrissit.htm"), oldal));
+    AppTeszt::Uzenetek uzenetek;
+    AppTeszt::UrlFigyelo urlek;
+    Tfrm_CikktorzsFrissit ablak;
+    QAction* sugo = nullptr;
+    for (QAction* a : ablak.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Súgó"))
+            sugo = a;
+    QVERIFY(sugo);
+    sugo->trigger();
+    QCOMPARE(uzenetek.szovegek(), QStringList());
+    QCOMPARE(urlek.urlek, QList<QUrl>{QUrl::fromLocalFile(oldal)});
 }
 
 QTEST_MAIN(TestSugo)
