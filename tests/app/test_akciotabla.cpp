@@ -479,6 +479,11 @@ void TestAkcioTabla::megnyit()
     case P::Frissit:
         SQL_OK(QStringLiteral("INSERT INTO asztal (asztal, asztal_nev) VALUES (3, 'Tóth Ida');"));
         break;
+    case P::Ujra:
+        // The reprint prints when receipts are printed at all.
+        SQL_OK(QStringLiteral("UPDATE beallit SET blokknyomtat='I';"));
+        m_ablak->BeallitOlvas();
+        break;
     case P::KovAblak:
         m_ablak->show();
         QVERIFY(QTest::qWaitForWindowActive(m_ablak.get()));
