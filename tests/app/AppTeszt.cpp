@@ -221,8 +221,8 @@ void AblakFigyelo::ellenoriz()
         return;
     }
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible() || w->isWindowType() == false || qobject_cast<QMenu*>(w) ||
-            w->windowType() == Qt::ToolTip || m_elotte.contains(w))
+        if (!w->isVisible() || qobject_cast<QMenu*>(w) || w->windowType() == Qt::ToolTip ||
+            m_elotte.contains(w))
             continue;
         lezar(w);
         return;
