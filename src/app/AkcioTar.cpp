@@ -91,7 +91,7 @@ constexpr AkcioLeiras g_leirasok[] = {
 
     {Parancs::NyomKlt, "aNyomKlt", "Pillanatnyi készletek (blokk)", nullptr, 0, false, false, NY, NY, BN},
     {Parancs::Minkeszlet, "aMinkeszlet", "Minimumkészlet alatti készletek", nullptr, 0, false, false, NY, NY, BN},
-    {Parancs::EgyAsztal, "aEgyAsztal", "Fordrászok forgalma", nullptr, 0, false, false, NY, NY, BN},
+    {Parancs::EgyAsztal, "aEgyAsztal", "Fodrászok forgalma", nullptr, 0, false, false, NY, NY, BN},
     {Parancs::ForgAsztal, "aForgAsztal", "Forgalom fodrászonként (részletes)", nullptr, 0, false, false, NY, NY, BN},
     {Parancs::ForgKatMost, "aForgKatMost", "Pillanatnyi forgalom kategóriánként", nullptr, 0, false, false, NY, NY, BN},
     {Parancs::NyomForgMost2, "aNyomForgMost2", "Pillanatnyi forgalom kategóriánként (részletes)", nullptr, 0, false, false, NY, NY, BN},

@@ -95,7 +95,7 @@ const QList<AkcioSor>& AkcioSorok()
 
         {P::NyomKlt, "aNyomKlt", "Pillanatnyi készletek (blokk)", nullptr, "", false, NY, NY, B::Nincs, false, Nyit::Ablak, LISTA},
         {P::Minkeszlet, "aMinkeszlet", "Minimumkészlet alatti készletek", nullptr, "", false, NY, NY, B::Nincs, false, Nyit::Ablak, LISTA},
-        {P::EgyAsztal, "aEgyAsztal", "Fordrászok forgalma", nullptr, "", false, NY, NY, B::Nincs, false, Nyit::Ablak, LISTA},
+        {P::EgyAsztal, "aEgyAsztal", "Fodrászok forgalma", nullptr, "", false, NY, NY, B::Nincs, false, Nyit::Ablak, LISTA},
         {P::ForgAsztal, "aForgAsztal", "Forgalom fodrászonként (részletes)", nullptr, "", false, NY, NY, B::Nincs, false, Nyit::Ablak, LISTA},
         {P::ForgKatMost, "aForgKatMost", "Pillanatnyi forgalom kategóriánként", nullptr, "", false, NY, NY, B::Nincs, false, Nyit::Ablak, LISTA},
         {P::NyomForgMost2, "aNyomForgMost2", "Pillanatnyi forgalom kategóriánként (részletes)", nullptr, "", false, NY, NY, B::Nincs, false, Nyit::Ablak, LISTA},
@@ -195,7 +195,7 @@ const QList<MenuSor>& MenuSorok()
         {"Nyomtatások/Készletek",
          {"Pillanatnyi készletek (blokk)", "Minimumkészlet alatti készletek"}},
         {"Nyomtatások/Aktuális nap kimutatásai",
-         {"Fordrászok forgalma", "Forgalom fodrászonként (részletes)", "-",
+         {"Fodrászok forgalma", "Forgalom fodrászonként (részletes)", "-",
           "Pillanatnyi forgalom kategóriánként", "Pillanatnyi forgalom kategóriánként (részletes)",
           "-", "Pillanatnyi forgalom besorolásonként",
           "Pillanatnyi forgalom besorolásonként (részletes)", "-", "Sorok negatív mennyiséggel",
