@@ -180,7 +180,7 @@ GElrendezes sorokLista(bool storno)
     GElrendezes g{
         .fej = GFej::Sztorno,
         .csoportok = {GCsoport{U("datumstr"), {}, {}, {}}, GCsoport{U("asztal_nev"), {}, {}, {}}},
-        .osszesito = {darabOsszesen, QStringLiteral("FORMATNUMERIC('### ### ##0',SUM(Qry.ar))")}};
+        .osszesito = {darabOsszesen, QStringLiteral("'összeg: '+FORMATNUMERIC('### ### ##0',SUM(Qry.ar))")}};
     if (storno)
         g.oszlopok = {B("pincér", "pincer_nev", 3), B("ok", "storno_nev", 3),
                       J("db", "db", 1, PenzKep), B("tétel", "cikkszam_nev", 4),
@@ -627,7 +627,7 @@ QList<TagAdat> tablaEpit()
                         .oszlopok = {B("pincér", "pincer_nev", 3), B("megjegyzés", "megjegyzes", 5),
                                      J("összesen", "ar", 2, PenzKep)},
                         .csoportok = {GCsoport{
-                            U("asztal_nev"), U("fodrász: "), U("Fodrász összesen: "), {U("ar")}}},
+                            U("asztal_nev"), U("fodrász:"), U("Fodrász összesen:"), {U("ar")}}},
                         .osszesito = {penzOsszesen("ar")}},
         .szoveg = kedvSzoveg({SCsoport{U("asztal_nev"), {{N("asztal_nev")}}},
                               SCsoport{U("pincer"), {{N("pincer_nev")}}}})};

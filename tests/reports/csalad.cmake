@@ -1,1 +1,3 @@
 # Tests of the report family: golden text lists and layouts, modes, dispatch.
+vexlof_add_test(test_csalad_arany SOURCES test_csalad_arany.cpp
+  LIBS vexlof_csalad_mag vexlof_printing_core DB)
