@@ -180,7 +180,8 @@ GElrendezes sorokLista(bool storno)
     GElrendezes g{
         .fej = GFej::Sztorno,
         .csoportok = {GCsoport{U("datumstr"), {}, {}, {}}, GCsoport{U("asztal_nev"), {}, {}, {}}},
-        .osszesito = {darabOsszesen, QStringLiteral("'összeg: '+FORMATNUMERIC('### ### ##0',SUM(Qry.ar))")}};
+        .osszesito = {darabOsszesen,
+                      QStringLiteral("'összeg: '+FORMATNUMERIC('### ### ##0',SUM(Qry.ar))")}};
     if (storno)
         g.oszlopok = {B("pincér", "pincer_nev", 3), B("ok", "storno_nev", 3),
                       J("db", "db", 1, PenzKep), B("tétel", "cikkszam_nev", 4),
@@ -575,7 +576,8 @@ QList<TagAdat> tablaEpit()
                      .fejSorok = {U("termék                      ár bekerülés")},
                      .csoportok = {SCsoport{U("kategoria"), {{}, {N("kategoria"), T(" ***")}}}},
                      .normal = {{L("cikkszam_nev", 20), R("ar", 10, Bek), R("bekerules", 10, Bek)}},
-                     .sprint = {{L("cikkszam_nev", 14), R("ar", 7, Bek), R("bekerules", 7, Bek)}}}};
+                     // 10 + 7 + 7: the 24 columns of the SPrint printer.
+                     .sprint = {{L("cikkszam_nev", 10), R("ar", 7, Bek), R("bekerules", 7, Bek)}}}};
 
     // --- Discounts and service charges ----------------------------------------------
     t << TagAdat{.tag = {Riport::KedvOssz1, U("rpt_KedvOssz1"), U("qrKedvOssz1"), {M::Most}, true},

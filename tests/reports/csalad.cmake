@@ -1,3 +1,4 @@
 # Tests of the report family: golden text lists and layouts, modes, dispatch.
 vexlof_add_test(test_csalad_arany SOURCES test_csalad_arany.cpp
   LIBS vexlof_csalad_mag vexlof_printing_core DB)
+vexlof_add_test(test_csalad SOURCES test_csalad.cpp LIBS vexlof_csalad_mag)

@@ -142,8 +142,8 @@ QStringList futas(Riport r, const RParam& p)
         if (keskenySql != sql)
             ki << QStringLiteral("--- utasítás (keskeny)") << keskenySql;
         ki << QStringLiteral("--- keskeny elrendezés (") + RiportNev(r, true) + QLatin1Char(')')
-           << elrendezes(RiportKeszit(RiportDefinicio(r, true, p),
-                                      RAdatBetolt(RiportForras(r, true, p))));
+           << elrendezes(
+                  RiportKeszit(RiportDefinicio(r, true, p), RAdatBetolt(RiportForras(r, true, p))));
     }
     return ki;
 }
@@ -271,8 +271,8 @@ void TestCsaladArany::forgalomOsszeg_data()
     QTest::newRow("now") << RMod::Most
                          << QStringLiteral("SELECT SUM(db*ar) FROM rendelma WHERE fizetve='I' AND "
                                            "torolve='N';")
-                         << QList<R>{R::EgyAsztal, R::ForgAsztal, R::ForgKatMost, R::ForgKatMost2,
-                                     R::ForgBesMost, R::ForgBesMost2};
+                         << QList<R>{R::EgyAsztal,    R::ForgAsztal,  R::ForgKatMost,
+                                     R::ForgKatMost2, R::ForgBesMost, R::ForgBesMost2};
     QTest::newRow("day and shift")
         << RMod::Datum
         << QStringLiteral("SELECT SUM(db*ar) FROM rendeles WHERE fizetve='I' AND torolve='N' AND "
@@ -282,8 +282,8 @@ void TestCsaladArany::forgalomOsszeg_data()
         << RMod::Idoszak
         << QStringLiteral("SELECT SUM(db*ar) FROM rendeles WHERE fizetve='I' AND torolve='N' AND "
                           "datum BETWEEN '2024-03-01' AND '2024-03-10';")
-        << QList<R>{R::EgyAsztal3, R::ForgCikkIdo, R::KatIdoszak, R::ForgBesMost, R::ForgBesMost2,
-                    R::HetNap};
+        << QList<R>{R::EgyAsztal3,  R::ForgCikkIdo,  R::KatIdoszak,
+                    R::ForgBesMost, R::ForgBesMost2, R::HetNap};
 }
 
 void TestCsaladArany::forgalomOsszeg()
