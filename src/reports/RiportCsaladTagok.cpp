@@ -657,7 +657,7 @@ QList<TagAdat> tablaEpit()
         .szeles =
             GElrendezes{
                 .fej = GFej::Mod,
-                .oszlopok = {B("tétel", "cikkszam_nev", 5), J("mennyiség", "db", 2, PenzKep),
+                .oszlopok = {B("tétel", "cikkszam_nev", 5), J("db", "db", 1, PenzKep),
                              J("beszerzési", "besz_ar", 2, PenzKep),
                              J("eladási", "elad_ar", 2, PenzKep),
                              J("nyereség", "nyereseg", 2, PenzKep)},

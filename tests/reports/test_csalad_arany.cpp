@@ -16,6 +16,7 @@
 #include "Nyomtato.h"
 #include "RiportCsalad.h"
 #include "RiportCsaladBelso.h"
+#include "RiportRajz.h"
 #include "Seged.h"
 #include "TesztAdatbazis.h"
 
@@ -137,6 +138,16 @@ QStringList futas(Riport r, const RParam& p)
     }
     ki << QStringLiteral("--- széles elrendezés (") + RiportNev(r, false) + QLatin1Char(')')
        << elrendezes(RiportKeszit(RiportDefinicio(r, false, p), adat));
+    // Page pictures for looking at the layouts (VEXLOF_PELDA_DIR).
+    const QString pelda = qEnvironmentVariable("VEXLOF_PELDA_DIR");
+    if (!pelda.isEmpty() && (p.kedv || !t.kedvValaszto)) {
+        RiportPdf(RiportKeszit(RiportDefinicio(r, false, p), adat),
+                  pelda + QLatin1Char('/') + RiportNev(r, false) + QStringLiteral(".pdf"));
+        if (t.keskenyIker)
+            RiportPdf(
+                RiportKeszit(RiportDefinicio(r, true, p), RAdatBetolt(RiportForras(r, true, p))),
+                pelda + QLatin1Char('/') + RiportNev(r, true) + QStringLiteral(".pdf"));
+    }
     if (t.keskenyIker) {
         const QString keskenySql = RiportUtasitas(r, true, p);
         if (keskenySql != sql)
@@ -375,5 +386,5 @@ void TestCsaladArany::uresEredmeny()
     }
 }
 
-QTEST_GUILESS_MAIN(TestCsaladArany)
+QTEST_MAIN(TestCsaladArany)
 #include "test_csalad_arany.moc"
