@@ -49,19 +49,12 @@ QStringList fejSorok(SFej f, const RParam& p)
     return {};
 }
 
+// The number types the server's values arrive in.
 bool szamE(const QVariant& v)
 {
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
+    const int t = v.metaType().id();
+    return t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::UInt ||
+           t == QMetaType::ULongLong || t == QMetaType::Double;
 }
 
 // A value as text: a number by its picture, or as a plain number; a date by
@@ -81,17 +74,6 @@ QString ertekSzoveg(const QVariant& v, const QString& kep)
     default:
         return v.toString();
     }
-}
-
-double szamErtek(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull())
-        return 0;
-    if (szamE(v))
-        return v.toDouble();
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? d : 0;
 }
 
 class Szedo
@@ -126,10 +108,10 @@ public:
                 s += ertek(d, i);
                 break;
             case SDarab::Osszeg: {
-                const int o = oszlop(d.ertek);
-                double ossz = 0;
-                for (const QVariantList& r : m_a.sorok)
-                    ossz += szamErtek(r.value(o));
+                oszlop(d.ertek);
+                double ossz = 0; // a NULL counts as 0
+                for (int i = 0; i < m_a.sorDarab(); ++i)
+                    ossz += m_a.sor(i).szam(d.ertek);
                 s +=
                     JobbraIgazit(d.kep.isEmpty() ? SzamSzoveg(ossz) : SzamFormat(ossz, d.kep), d.w);
                 break;

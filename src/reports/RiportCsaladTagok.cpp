@@ -164,6 +164,15 @@ GElrendezes osszegLista(GFej fej, const char* felirat, const char* mezo)
                        .osszesito = {penzOsszesen("osszar")}};
 }
 
+// The same under the day and shift of the data (datumstr).
+GElrendezes napiLista(const char* felirat, const char* mezo)
+{
+    GElrendezes g = osszegLista(GFej::Mezo, felirat, mezo);
+    g.fejMezo = U("datumstr");
+    g.fejMezoFelirat = U("dátum / műszak");
+    return g;
+}
+
 GElrendezes tetelLista(GFej fej, bool csoport)
 {
     GElrendezes g{.fej = fej,
@@ -409,12 +418,7 @@ QList<TagAdat> tablaEpit()
                   "GROUP BY rendeles.datum,rendeles.muszak,rendeles.asztal,asztal.asztal_nev",
                   "ORDER BY asztal.asztal_nev,rendeles.asztal;"}),
         .datum = RAtiras::MuszakDatum,
-        .szeles = GElrendezes{.fej = GFej::Mezo,
-                              .fejMezo = U("datumstr"),
-                              .fejMezoFelirat = U("dátum / műszak"),
-                              .oszlopok = {B("fodrász", "asztal_nev", 5),
-                                           J("összesen", "osszar", 2, PenzKep)},
-                              .osszesito = {penzOsszesen("osszar")}},
+        .szeles = napiLista("fodrász", "asztal_nev"),
         .szoveg = SzovegDef{.cim = U("Forgalom asztalonként"),
                             .fej = SFej::NapMuszak,
                             .normal = {{L("asztal_nev", 28), R("osszar", 7)}},
@@ -439,12 +443,7 @@ QList<TagAdat> tablaEpit()
                   "GROUP BY rendeles.datum,rendeles.muszak,cikkszam.cikkszam,cikkszam.cikkszam_nev",
                   "ORDER BY cikkszam.cikkszam;"}),
         .datum = RAtiras::MuszakDatum,
-        .szeles = GElrendezes{.fej = GFej::Mezo,
-                              .fejMezo = U("datumstr"),
-                              .fejMezoFelirat = U("dátum / műszak"),
-                              .oszlopok = {B("tétel", "cikkszam_nev", 5),
-                                           J("összesen", "osszar", 2, PenzKep)},
-                              .osszesito = {penzOsszesen("osszar")}},
+        .szeles = napiLista("tétel", "cikkszam_nev"),
         .szoveg =
             SzovegDef{.cim = U("Forgalom tételenként"),
                       .fej = SFej::NapMuszak,
