@@ -1,1 +1,10 @@
 # Tests of discounts, service charge and bonus, moving a bill, the cash desk.
+# The database tests share the point-of-sale helpers of tests/sql.
+set(kedvezmeny_teszt_seged KedvezmenyTeszt.h ${PROJECT_SOURCE_DIR}/tests/sql/PosSeged.h)
+vexlof_add_test(test_kedvezmeny SOURCES test_kedvezmeny.cpp ${kedvezmeny_teszt_seged}
+  LIBS vexlof_kedvezmeny_mag DB)
+vexlof_add_test(test_bonusz SOURCES test_bonusz.cpp ${kedvezmeny_teszt_seged}
+  LIBS vexlof_kedvezmeny_mag DB)
+foreach(t test_kedvezmeny test_bonusz)
+  target_include_directories(${t} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sql)
+endforeach()
