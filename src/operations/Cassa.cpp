@@ -10,6 +10,7 @@
 #include "KiemeltOszlopDelegate.h"
 #include "KozosDB.h"
 #include "RiportKiad.h"
+#include "Seged.h"
 #include "SegedUI.h"
 #include "SzovegNyomtat.h"
 #include "rpt_Cassa.h"

@@ -76,7 +76,7 @@ RiportDef TqrCassa(const QString& rendezo, const QDate& tol, const QDate& ig)
     d.forras.sql = SqlSorok(KasszaListaSql(rendezo, tol, ig));
     const QString kep = QStringLiteral("yyyy.mm.dd");
     const int w = d.belsoSzeles();
-    const int ido = 80, szam = 150;
+    const int ido = 100, szam = 150;
     felepit(d, DatumFormat(tol, kep) + QStringLiteral(" - ") + DatumFormat(ig, kep),
             {{QStringLiteral("idő"), QStringLiteral("ido_hm"), ido},
              {QStringLiteral("pincér"), QStringLiteral("pincer_nev"), w - ido - 3 * szam},
@@ -105,7 +105,7 @@ RiportDef TqrCassa60(const QDate& tol, const QDate& ig)
                         QStringLiteral(" AND ") + SqlDatum(ig),
                     QStringLiteral("ORDER BY cassa.cassa;")};
     const int w = d.belsoSzeles();
-    const int ido = 80, szam = 130;
+    const int ido = 100, szam = 120;
     felepit(d, QString(),
             {{QStringLiteral("idő"), QStringLiteral("ido_hm"), ido},
              {QStringLiteral("fodrász"), QStringLiteral("pincer_nev"), w - ido - 2 * szam},

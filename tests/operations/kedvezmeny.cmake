@@ -8,3 +8,6 @@ vexlof_add_test(test_bonusz SOURCES test_bonusz.cpp ${kedvezmeny_teszt_seged}
 foreach(t test_kedvezmeny test_bonusz)
   target_include_directories(${t} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sql)
 endforeach()
+vexlof_add_test(test_kassza SOURCES test_kassza.cpp ${PROJECT_SOURCE_DIR}/tests/sql/PosSeged.h
+  LIBS vexlof_kedvezmeny DB WIDGETS)
+target_include_directories(test_kassza PRIVATE ${PROJECT_SOURCE_DIR}/tests/sql)
