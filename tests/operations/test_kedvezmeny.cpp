@@ -179,6 +179,9 @@ void TestKedvezmeny::szamlara_data()
         << 1550.0 << -1 << 5.0 << QStringLiteral("9|1|-78|Kedv: 5%");
     QTest::newRow("discount 5 %, 76.5")
         << 1530.0 << -1 << 5.0 << QStringLiteral("9|1|-76|Kedv: 5%");
+    // Less than half a forint is no discount; more is one.
+    QTest::newRow("0.4 % of 100") << 100.0 << -1 << 0.4 << QStringLiteral("9|1|0|Kedv: 0.4%");
+    QTest::newRow("0.6 % of 100") << 100.0 << -1 << 0.6 << QStringLiteral("9|1|-1|Kedv: 0.6%");
     QTest::newRow("service charge 10 %")
         << 1550.0 << 1 << 10.0 << QStringLiteral("10|1|155|Kedv: 10%");
 }
