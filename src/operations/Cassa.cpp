@@ -208,23 +208,26 @@ void Tfrm_Cassa::frissit()
 
 void Tfrm_Cassa::berakas()
 {
-    Tfrm_Inp2 d(this);
-    d.beallit(QStringLiteral("Kp berakás"), QStringLiteral("Mekkora összeget raksz be?"), 0, {});
-    d.megjegyzesSzerkeszto()->setMaxLength(50);
-    if (d.exec() != QDialog::Accepted)
-        return;
-    KasszaBerakas(d.ertek(), d.megjegyzes());
-    ujraNyit(-1);
+    penzmozgas(QStringLiteral("Kp berakás"), QStringLiteral("Mekkora összeget raksz be?"),
+               &KasszaBerakas);
 }
 
 void Tfrm_Cassa::kivetel()
 {
+    penzmozgas(QStringLiteral("Kp kivét"), QStringLiteral("Mekkora összeget veszel ki?"),
+               &KasszaKivetel);
+}
+
+void Tfrm_Cassa::penzmozgas(const QString& felirat, const QString& kerdes,
+                            void (*rogzit)(double, const QString&))
+{
+    // The amount-and-text dialog, its text as long as an entry's may be.
     Tfrm_Inp2 d(this);
-    d.beallit(QStringLiteral("Kp kivét"), QStringLiteral("Mekkora összeget veszel ki?"), 0, {});
+    d.beallit(felirat, kerdes, 0, {});
     d.megjegyzesSzerkeszto()->setMaxLength(50);
     if (d.exec() != QDialog::Accepted)
         return;
-    KasszaKivetel(d.ertek(), d.megjegyzes());
+    rogzit(d.ertek(), d.megjegyzes());
     ujraNyit(-1);
 }
 

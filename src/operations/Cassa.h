@@ -49,6 +49,8 @@ protected:
 private:
     QAction* ujAkcio(const QString& nev, const QString& felirat, const QKeySequence& billentyu,
                      void (Tfrm_Cassa::*fv)());
+    void penzmozgas(const QString& felirat, const QString& kerdes,
+                    void (*rogzit)(double, const QString&));
     // Reads the journal again and moves to the entry (-1: the first row
     // when sorted by entry number, else the last).
     void ujraNyit(int cassa);

@@ -45,6 +45,14 @@ void sztorno(int rendelesazon)
               QString::number(rendelesazon) + QLatin1Char(';'));
 }
 
+// Point 1's bill: 300 open, and a voided line of 1000 that the guest does
+// not pay.
+void szamla300()
+{
+    rendel(1, Sampon, 300);
+    sztorno(rendel(1, Festes, 1000));
+}
+
 } // namespace
 
 class TestBonusz : public QObject
@@ -98,8 +106,7 @@ void TestBonusz::bonuszbol_data()
     QTest::addColumn<double>("keret");
     QTest::addColumn<QString>("sor");
     QTest::addColumn<double>("maradt");
-    // The bill: 300 open, and a voided line of 1000 that the guest does not
-    // pay.
+    // On szamla300().
     QTest::newRow("balance above the bill")
         << 1 << -1.0 << 300.0 << QStringLiteral("8|-1|300|Bonusz felhasznalas") << 200.0;
     QTest::newRow("bill above the balance")
@@ -115,10 +122,7 @@ void TestBonusz::bonuszbol()
     QFETCH(double, keret);
     QFETCH(QString, sor);
     QFETCH(double, maradt);
-    int s = 0;
-    POS_OK(rendel(1, Sampon, 300));
-    POS_OK(s = rendel(1, Festes, 1000));
-    POS_OK(sztorno(s));
+    POS_OK(szamla300());
     double ajanlott = -1, korlat = -1;
     BonuszKerdesek k;
     k.ugyfel = [ugyfel] { return ugyfel; };
@@ -189,10 +193,7 @@ void TestBonusz::hatarokAzAdatbazisban()
     QFETCH(int, ugyfel);
     QFETCH(double, osszeg);
     QFETCH(QString, uzenet);
-    int s = 0;
-    POS_OK(rendel(1, Sampon, 300));
-    POS_OK(s = rendel(1, Festes, 1000));
-    POS_OK(sztorno(s));
+    POS_OK(szamla300());
     const QString elotte = ujjlenyomat(QStringLiteral("rendelma, ugyfel, bonusz"));
     try {
         BonuszFelhasznal(1, ugyfel, BonuszCikk, osszeg);
