@@ -46,7 +46,7 @@ void szazalekos(Tfrm_Main& w, int irany, bool ebbol)
                           kijeloltMezo(w, QStringLiteral("osszar"))};
     try {
         SzazalekosSor(w.asztal(), irany, ebbol, sor, Beall, k);
-    } catch (const SzamlaValtozott&) {
+    } catch (const SzamlaKozbenValtozott&) {
         // What the operator sees next is the bill as it is now.
         w.Frissites();
         throw;
@@ -124,7 +124,7 @@ void Tfrm_Main::kedvezmenyBekot()
             atult = MasikFodrasz(
                 forras, rendeles.isNull() ? 0 : rendeles.toInt(),
                 [this](int f) { return AsztalValaszt(f, true, this); }, Beall);
-        } catch (const SzamlaValtozott&) {
+        } catch (const SzamlaKozbenValtozott&) {
             Frissites();
             throw;
         }

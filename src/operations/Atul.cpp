@@ -50,7 +50,7 @@ void AsztalAtul(int rendeles, int forras, int cel, const QString& latott, int ke
             const QString also = SzamlaAllapot(a, true, db);
             const QString felso = SzamlaAllapot(b, true, db);
             if ((forras == a ? also : felso) != latott)
-                throw SzamlaValtozott();
+                throw SzamlaKozbenValtozott();
             const bool osszevonas =
                 SqlEgesz(QStringLiteral("SELECT COUNT(*) FROM rendelma WHERE asztal=") +
                              QString::number(cel) +

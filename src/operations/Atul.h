@@ -18,7 +18,7 @@ struct TBeall;
 // `kedvsor`) and one service-charge line (`szervsor`), each recomputed on
 // the merged bill with the percentage of the target's own line (or else the
 // moved one). A move onto the source itself changes nothing. Throws
-// SzamlaValtozott or DbHiba; nothing is moved then.
+// SzamlaKozbenValtozott or DbHiba; nothing is moved then.
 void AsztalAtul(int rendeles, int forras, int cel, const QString& latott, int kedvsor, int szervsor,
                 QSqlDatabase db = Kapcsolat::fo());
 

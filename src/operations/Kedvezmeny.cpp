@@ -99,7 +99,7 @@ double SorAlap(int asztal, const KijeloltSor& sor, QSqlDatabase db)
                               QStringLiteral(" AND rendelesazon=") + szam(azon) + QLatin1Char(';'),
                           db);
     if (!q.next())
-        throw SzamlaValtozott();
+        throw SzamlaKozbenValtozott();
     return Szam(q.value(0));
 }
 

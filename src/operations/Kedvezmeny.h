@@ -54,7 +54,7 @@ std::optional<double> SzazalekMegjegyzesbol(const QString& megjegyzes);
 // the lines of `cikkazon` (the line being replaced). Throws DbHiba.
 double SzazalekosAlap(int asztal, int cikkazon, QSqlDatabase db = Kapcsolat::fo());
 // The base of "Kedv.ebből": the selected line's amount as it stands now, the
-// bill's total on the total row, 0 on a filler row. Throws SzamlaValtozott
+// bill's total on the total row, 0 on a filler row. Throws SzamlaKozbenValtozott
 // when the selected line is no longer on the open bill.
 double SorAlap(int asztal, const KijeloltSor& sor, QSqlDatabase db = Kapcsolat::fo());
 
@@ -66,7 +66,7 @@ struct SzazalekosUjSor {
 
 // Replaces the open lines of item `cikkazon` on the bill by `uj` (none:
 // only removes them) as one unit, when the bill is still `latott`
-// (SzamlaAllapot). Throws SzamlaValtozott or DbHiba; nothing is written
+// (SzamlaAllapot). Throws SzamlaKozbenValtozott or DbHiba; nothing is written
 // then.
 void SzazalekosIr(int asztal, int cikkazon, const QString& latott,
                   const std::optional<SzazalekosUjSor>& uj, QSqlDatabase db = Kapcsolat::fo());
@@ -88,7 +88,7 @@ void SzazalekosOsszevon(int asztal, int cikkazon, int irany, qlonglong elonyben,
 // 3. the percentage, asked with the base in the caption; cancelling removes
 //    the bill's old line of the item and writes none;
 // 4. the rounded line replaces the old one.
-// Throws SzamlaValtozott when another workstation changed the bill
+// Throws SzamlaKozbenValtozott when another workstation changed the bill
 // meanwhile, Hiba for a percentage out of range, DbHiba.
 SzazalekosEredmeny SzazalekosSor(int asztal, int irany, bool ebbol, const KijeloltSor& sor,
                                  const TBeall& b, const SzazalekosKerdesek& k,

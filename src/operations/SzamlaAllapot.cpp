@@ -2,7 +2,7 @@
 
 #include "KozosDB.h"
 
-SzamlaValtozott::SzamlaValtozott()
+SzamlaKozbenValtozott::SzamlaKozbenValtozott()
     : Hiba(QStringLiteral("A számla időközben megváltozott (egy másik munkaállomáson). "
                           "Frissítsd a képernyőt (F5), és ismételd meg a műveletet."))
 {
@@ -25,5 +25,5 @@ QString SzamlaAllapot(int asztal, bool zarol, QSqlDatabase db)
 void SzamlaEllenoriz(int asztal, const QString& latott, QSqlDatabase db)
 {
     if (SzamlaAllapot(asztal, true, db) != latott)
-        throw SzamlaValtozott();
+        throw SzamlaKozbenValtozott();
 }

@@ -15,11 +15,13 @@
 
 #include <QString>
 
-// "The bill changed meanwhile": the operator's change was not written.
-class SzamlaValtozott : public Hiba
+// "The bill changed meanwhile": the operator's change was not written. Its
+// text is the whole message of the error box.
+class SzamlaKozbenValtozott : public Hiba
 {
 public:
-    SzamlaValtozott();
+    SzamlaKozbenValtozott();
+    QString hibaSzoveg() const override { return uzenet(); }
 };
 
 // The open, not voided lines of the service point: their number, keys,
@@ -28,6 +30,6 @@ public:
 // the caller's transaction. Throws DbHiba.
 QString SzamlaAllapot(int asztal, bool zarol = false, QSqlDatabase db = Kapcsolat::fo());
 
-// Inside a transaction: locks the bill and throws SzamlaValtozott when it is
+// Inside a transaction: locks the bill and throws SzamlaKozbenValtozott when it is
 // no longer what the operator saw (`latott`, read by SzamlaAllapot before).
 void SzamlaEllenoriz(int asztal, const QString& latott, QSqlDatabase db = Kapcsolat::fo());

@@ -289,7 +289,7 @@ void TestKedvezmeny::egySorbol()
     // The grid may show a line that another workstation voided: the
     // amount comes from the database, and a line gone is a changed bill.
     POS_OK(sztornoz(vagas));
-    QVERIFY_THROWS_EXCEPTION(SzamlaValtozott, szazalekos(v, -1, true, {vagas, 3000}));
+    QVERIFY_THROWS_EXCEPTION(SzamlaKozbenValtozott, szazalekos(v, -1, true, {vagas, 3000}));
 }
 
 void TestKedvezmeny::rosszSzazalek_data()
@@ -341,7 +341,7 @@ void TestKedvezmeny::kozbenValtozott()
     POS_OK(rendel(1, KedvCikk, -100, 1, QStringLiteral("Kedv: 5%")));
     Valaszok v;
     v.kozben = [this, masikGep] { POS_OK(SqlFuttat(masikGep, m_masik)); };
-    QVERIFY_THROWS_EXCEPTION(SzamlaValtozott, szazalekos(v, -1));
+    QVERIFY_THROWS_EXCEPTION(SzamlaKozbenValtozott, szazalekos(v, -1));
     QCOMPARE(nyitott(1), vart);
 }
 
@@ -356,7 +356,7 @@ void TestKedvezmeny::kozbenValtozottMegse()
     v.kozben = [this] {
         POS_OK(SqlFuttat(QStringLiteral("CALL sp_rendelsor(1,0,2,8000,1,'');"), m_masik));
     };
-    QVERIFY_THROWS_EXCEPTION(SzamlaValtozott, szazalekos(v, -1));
+    QVERIFY_THROWS_EXCEPTION(SzamlaKozbenValtozott, szazalekos(v, -1));
     QCOMPARE(nyitott(1, KedvCikk).size(), 1);
 }
 
@@ -488,7 +488,7 @@ void TestKedvezmeny::atulKozbenValtozott()
         SqlFuttat(QStringLiteral("CALL sp_rendelsor(1,0,3,1550,1,'');"), m_masik);
         return 2;
     };
-    QVERIFY_THROWS_EXCEPTION(SzamlaValtozott, MasikFodrasz(1, 0, valaszt, beall()));
+    QVERIFY_THROWS_EXCEPTION(SzamlaKozbenValtozott, MasikFodrasz(1, 0, valaszt, beall()));
     QCOMPARE(nyitott(1).size(), 2);
     QCOMPARE(nyitott(2), QStringList(QStringLiteral("2|1|8000|")));
 }

@@ -143,7 +143,7 @@ void munkaallomas(const QString& nev, quint32 mag, bool mindenfele, Eredmeny& e)
                 break;
             }
             ++e.lepesek;
-        } catch (const SzamlaValtozott&) {
+        } catch (const SzamlaKozbenValtozott&) {
             ++e.valtozott;
         } catch (const DbHiba& h) {
             // The bonus limit another workstation reached first is a
