@@ -1,1 +1,4 @@
-# Tests of the stock documents, the stock count and commission.
+# Tests of the stock documents, the stock count and commission: the
+# widget-free routines against the private server, and the windows.
+vexlof_add_test(test_keszletadat SOURCES test_keszletadat.cpp LIBS vexlof_keszlet_mag DB)
+vexlof_add_test(test_keszletablakok SOURCES test_keszletablakok.cpp LIBS vexlof_keszlet DB WIDGETS)
