@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
@@ -177,7 +178,7 @@ bool Tfrm_Jutalek::eventFilter(QObject* o, QEvent* e)
     } else if (e->type() == QEvent::FocusIn && o == m_kereso) {
         QMetaObject::invokeMethod(m_kereso, &QLineEdit::selectAll, Qt::QueuedConnection);
     } else if (e->type() == QEvent::Resize && o == m_racs) {
-        const int w = m_racs->viewport()->width() + m_racs->verticalHeader()->width() - 121;
+        const int w = static_cast<QResizeEvent*>(e)->size().width() - 121;
         m_racs->setColumnWidth(0, qRound(w * 0.67));
         m_racs->setColumnWidth(1, qRound(w * 0.33));
     }

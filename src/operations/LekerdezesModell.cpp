@@ -93,6 +93,8 @@ QVariant LekerdezesModell::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         if (v.isNull() || !v.isValid())
             return QString();
+        if (v.metaType().id() == QMetaType::QDate)
+            return v.toDate().toString(QStringLiteral("yyyy.MM.dd"));
         return o.kep.isEmpty() ? Szoveg(v) : SzamFormat(v.toDouble(), o.kep);
     case Qt::EditRole:
         return v.isNull() || !v.isValid() ? QString() : SzamSzoveg(v.toDouble());

@@ -30,15 +30,15 @@ RiportDef TqrBevSzall(int mozgas, bool keskeny)
                                   return BizonylatCim(s.szoveg(QStringLiteral("prntip")));
                               }};
     const int w = d.belsoSzeles();
-    // name, quantity, unit price, value
-    const int db = keskeny ? 80 : 110, ar = keskeny ? 90 : 120, ertek = keskeny ? 110 : 140;
-    const int nev = w - db - ar - ertek;
+    // The name on a line of its own; quantity, unit price and value below it
+    // in three columns, so long names and large sums fit a 57 mm roll too.
+    const int h = w / 3;
     auto sztornozott = [](const RSor& s) { return IgenE(s.szoveg(QStringLiteral("storno"))); };
     auto bevet = [](const RSor& s) {
         return s.szoveg(QStringLiteral("prntip")) == QLatin1String("B");
     };
     d.lapFejlec = RSav(
-        245, {RMezo(0, 0, w, 55, QStringLiteral("bizonylatcim")).felkover().meret(11).kozepre(),
+        280, {RMezo(0, 0, w, 55, QStringLiteral("bizonylatcim")).felkover().meret(11).kozepre(),
               RCimke(0, 55, w, 35, SztornoJel).felkover().kozepre().ha(sztornozott),
               RCimke(0, 95, 150, 35, QStringLiteral("bizonylat:")),
               RMezo(150, 95, w - 150, 35, QStringLiteral("mozgazstr")).felkover(),
@@ -46,16 +46,15 @@ RiportDef TqrBevSzall(int mozgas, bool keskeny)
               RMezo(150, 130, w - 150, 35, QStringLiteral("datum")),
               RCimke(0, 165, 150, 35, QStringLiteral("ügyfél:")).ha(bevet),
               RMezo(150, 165, w - 150, 35, QStringLiteral("ugyfel")).ha(bevet),
-              RCimke(0, 205, nev, 35, QStringLiteral("termék")).dolt(),
-              RCimke(nev, 205, db, 35, QStringLiteral("mennyiség")).dolt().jobbra(),
-              RCimke(nev + db, 205, ar, 35, QStringLiteral("egységár")).dolt().jobbra(),
-              RCimke(w - ertek, 205, ertek, 35, QStringLiteral("érték")).dolt().jobbra(),
-              RVonal(0, 242, w).vonalVastag(1)});
-    d.reszlet =
-        RSav(42, {RMezo(0, 2, nev - 5, 38, QStringLiteral("gyujto_nev")),
-                  RMezo(nev, 2, db, 38, QStringLiteral("db")).jobbra(),
-                  RMezo(nev + db, 2, ar, 38, QStringLiteral("egysar"), PenzKep).jobbra(),
-                  RMezo(w - ertek, 2, ertek, 38, QStringLiteral("brutto"), PenzKep).jobbra()});
+              RCimke(0, 205, w, 35, QStringLiteral("termék")).dolt(),
+              RCimke(0, 238, h, 35, QStringLiteral("mennyiség")).dolt().jobbra(),
+              RCimke(h, 238, h, 35, QStringLiteral("egységár")).dolt().jobbra(),
+              RCimke(w - h, 238, h, 35, QStringLiteral("érték")).dolt().jobbra(),
+              RVonal(0, 277, w).vonalVastag(1)});
+    d.reszlet = RSav(80, {RMezo(0, 3, w, 36, QStringLiteral("gyujto_nev")),
+                          RMezo(0, 40, h, 36, QStringLiteral("db")).jobbra(),
+                          RMezo(h, 40, h, 36, QStringLiteral("egysar"), PenzKep).jobbra(),
+                          RMezo(w - h, 40, h, 36, QStringLiteral("brutto"), PenzKep).jobbra()});
     d.osszesito = KeszletZaroSav(
         w, d.nev,
         {RVonal(0, 0, w).vonalVastag(1),

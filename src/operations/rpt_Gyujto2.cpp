@@ -19,7 +19,7 @@ RiportDef TqrGyujto2()
         QStringLiteral("ORDER BY kategoria.kategoria_nev,gyujto.gyujto_kod;")};
     const int w = d.belsoSzeles();
     // code; then computed, counted, difference under the name
-    const int k = 150, sz = 180;
+    const int k = 190, sz = 180;
     d.lapFejlec =
         RSav(110, {RCimke(0, 0, w - 250, 55, d.cim).felkover().meret(10),
                    RKif(w - 250, 0, 250, 55, QStringLiteral("DATETIME")).jobbra().meret(6),

@@ -2,3 +2,4 @@
 # widget-free routines against the private server, and the windows.
 vexlof_add_test(test_keszletadat SOURCES test_keszletadat.cpp LIBS vexlof_keszlet_mag DB)
 vexlof_add_test(test_keszletablakok SOURCES test_keszletablakok.cpp LIBS vexlof_keszlet DB WIDGETS)
+vexlof_add_test(test_keszletkepek SOURCES test_keszletkepek.cpp LIBS vexlof_keszlet DB WIDGETS)

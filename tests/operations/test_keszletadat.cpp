@@ -13,7 +13,6 @@
 #include "LekerdezesModell.h"
 #include "LeltarAdat.h"
 #include "Mappak.h"
-#include "RiportRajz.h"
 #include "Seged.h"
 #include "TesztAdatbazis.h"
 #include "rpt_BevSzall.h"
@@ -38,14 +37,6 @@ double szam(const QString& sql)
 QString szoveg(const QString& sql)
 {
     return SqlSzoveg(sql, QStringLiteral("?"));
-}
-
-// Where a PDF of a report is written for looking at (VEXLOF_KEPEK).
-void pdf(const RDokumentum& doc, const QString& nev)
-{
-    const QString kepek = qEnvironmentVariable("VEXLOF_KEPEK");
-    if (!kepek.isEmpty())
-        QVERIFY(RiportPdf(doc, kepek + QLatin1Char('/') + nev + QStringLiteral(".pdf")));
 }
 
 // One sold line of the commission fixture.
@@ -320,7 +311,6 @@ void TestKeszletAdat::riportok()
             QVERIFY2(t.contains(QString::fromUtf8(v)), v);
         QVERIFY(!t.contains(QStringLiteral("*** SZTORNÓZVA ***")));
         QCOMPARE(doc.lapok.size(), 1);
-        pdf(doc, d.nev);
     }
 
     // The count's differences: computed minus counted, 0 when not counted.
@@ -339,7 +329,6 @@ void TestKeszletAdat::riportok()
     const int oxi = int(t.indexOf(QStringLiteral("Oxidáló 6%")));
     QCOMPARE(t.mid(oxi + 1, 3), QStringList({SzamFormat(1000, QStringLiteral("### ### ##0.00")),
                                              QString(), QStringLiteral("0.00")}));
-    pdf(gdoc, g.nev);
 }
 
 void TestKeszletAdat::leltar()
@@ -477,7 +466,6 @@ void TestKeszletAdat::jutalekSzamok()
         for (const char* v : {"Festés", "27 500", "10%", "3 600", "2 390", "Vágás", "20%", "Termék",
                               "7 500", "5%", "2 400", "255", "Összesen", "2 645"})
             QVERIFY2(t.contains(QString::fromUtf8(v)), v);
-        pdf(doc, d.nev);
     }
 }
 
