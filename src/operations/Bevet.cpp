@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -174,18 +173,7 @@ Tfrm_Bevet::Tfrm_Bevet(QWidget* szulo, BevetHorgok horgok)
     oszto->setStretchFactor(0, 3);
     oszto->setStretchFactor(1, 2);
 
-    auto* allapot = new QStatusBar(this);
-    allapot->setSizeGripEnabled(false);
-    m_szamlalo = SzamlaloCimke(this);
-    allapot->addWidget(m_szamlalo);
-
-    auto* fo = new QVBoxLayout(this);
-    fo->setContentsMargins(0, 0, 0, 0);
-    fo->setSpacing(0);
-    fo->addWidget(felso);
-    fo->addWidget(cim);
-    fo->addWidget(oszto, 1);
-    fo->addWidget(allapot);
+    m_szamlalo = AblakElrendez(this, felso, cim, oszto);
 
     auto vedett = [this](void (Tfrm_Bevet::*fv)()) {
         return [this, fv] { HibaKezel(this, [&] { (this->*fv)(); }); };
@@ -348,6 +336,19 @@ void Tfrm_Bevet::ujKiadas()
     uj(QStringLiteral("K"));
 }
 
+template <class F> void Tfrm_Bevet::frissitve(int mozgas, F&& valtozas)
+{
+    // Refused because another workstation changed the document meanwhile:
+    // the list then shows it as it is now.
+    try {
+        valtozas();
+    } catch (...) {
+        frissit(mozgas);
+        throw;
+    }
+    frissit(mozgas);
+}
+
 void Tfrm_Bevet::szerkesztes()
 {
     const int m = aktualis();
@@ -356,14 +357,7 @@ void Tfrm_Bevet::szerkesztes()
     const QString ugyfel = m_horgok.ugyfel(BevetUgyfelek()).trimmed();
     if (ugyfel.isEmpty())
         return;
-    try {
-        BizonylatUgyfel(m, ugyfel);
-    } catch (...) {
-        // Posted meanwhile on another workstation: show it as it is now.
-        frissit(m);
-        throw;
-    }
-    frissit(m);
+    frissitve(m, [&] { BizonylatUgyfel(m, ugyfel); });
 }
 
 void Tfrm_Bevet::konyveles()
@@ -378,13 +372,7 @@ void Tfrm_Bevet::konyveles()
         frissit(m);
         return;
     }
-    try {
-        BizonylatKonyvel(m, Jog.felhasznalo);
-    } catch (...) {
-        frissit(m);
-        throw;
-    }
-    frissit(m);
+    frissitve(m, [&] { BizonylatKonyvel(m, Jog.felhasznalo); });
 }
 
 void Tfrm_Bevet::sztorno()
@@ -400,13 +388,7 @@ void Tfrm_Bevet::sztorno()
     if (!Megerosites(QStringLiteral("Valóban sztornózzam a bevétet?"),
                      QStringLiteral("Megerősítés"), this))
         return;
-    try {
-        BizonylatSztorno(m);
-    } catch (...) {
-        frissit(m);
-        throw;
-    }
-    frissit(m);
+    frissitve(m, [&] { BizonylatSztorno(m); });
 }
 
 void Tfrm_Bevet::nyomtat()

@@ -70,6 +70,9 @@ private:
     // Reads the list again and makes the document current (-2: the current
     // one).
     void frissit(int mozgas = -2);
+    // Runs a change of the document and reads the list again, also when
+    // the change was refused.
+    template <class F> void frissitve(int mozgas, F&& valtozas);
     void aktualisValtozott();
     QString aktualisMezo(const char* mezo) const;
     // The right of the current document's kind; shows the refusal.

@@ -20,10 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>
-#include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace
 {
@@ -70,18 +68,7 @@ Tfrm_Jutalek::Tfrm_Jutalek(QWidget* szulo) : QDialog(szulo)
     m_racs->horizontalHeader()->setStretchLastSection(false);
     m_racs->setColumnWidth(SzazalekOszlop, 90);
 
-    auto* allapot = new QStatusBar(this);
-    allapot->setSizeGripEnabled(false);
-    m_szamlalo = SzamlaloCimke(this);
-    allapot->addWidget(m_szamlalo);
-
-    auto* fo = new QVBoxLayout(this);
-    fo->setContentsMargins(0, 0, 0, 0);
-    fo->setSpacing(0);
-    fo->addWidget(eszkoztar);
-    fo->addWidget(cim);
-    fo->addWidget(m_racs, 1);
-    fo->addWidget(allapot);
+    m_szamlalo = AblakElrendez(this, eszkoztar, cim, m_racs);
 
     connect(aBezaras, &QAction::triggered, this, &QDialog::reject);
     connect(m_kereso, &QLineEdit::textEdited, this, &Tfrm_Jutalek::keres);
@@ -119,17 +106,8 @@ QString Tfrm_Jutalek::allapotSzoveg() const
 
 void Tfrm_Jutalek::helyez(int sor, bool szerkeszt)
 {
-    if (sor < 0 || sor >= m_modell->rowCount())
-        return;
-    const QModelIndex i = m_modell->index(sor, SzazalekOszlop);
-    const auto kapcsolok = m_racs->editTriggers();
-    if (!szerkeszt)
-        m_racs->setEditTriggers(kapcsolok & ~QAbstractItemView::CurrentChanged);
-    m_racs->setCurrentIndex(i);
-    m_racs->setEditTriggers(kapcsolok);
-    m_racs->scrollTo(i);
-    if (szerkeszt && !m_racs->indexWidget(i))
-        m_racs->edit(i);
+    if (sor >= 0 && sor < m_modell->rowCount())
+        RacsHelyez(m_racs, m_modell->index(sor, SzazalekOszlop), szerkeszt);
 }
 
 void Tfrm_Jutalek::keres(const QString& szoveg)
@@ -154,9 +132,7 @@ void Tfrm_Jutalek::rendez(int oszlop)
 void Tfrm_Jutalek::done(int r)
 {
     // A rate typed but not yet stored is not lost by closing.
-    const QModelIndex i = m_racs->currentIndex();
-    if (QWidget* e = i.isValid() ? m_racs->indexWidget(i) : nullptr)
-        emit m_delegalt->commitData(e);
+    SzerkesztoMentes(m_racs, m_delegalt);
     QDialog::done(r);
 }
 

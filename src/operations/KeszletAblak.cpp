@@ -6,14 +6,17 @@
 #include "Uzenetek.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 QAction* KeszletAkcio(QWidget* ablak, const char* nev, const QString& felirat,
                       const QKeySequence& billentyu, QStyle::StandardPixmap ikon,
@@ -71,6 +74,22 @@ QLabel* KeresoCimPanel(const QString& cim, QLineEdit*& kereso, QWidget* ablak)
     sor->addStretch(1);
     panel->setMinimumHeight(34);
     return panel;
+}
+
+QLabel* AblakElrendez(QDialog* ablak, QToolBar* eszkoztar, QWidget* cim, QWidget* kozep)
+{
+    auto* allapot = new QStatusBar(ablak);
+    allapot->setSizeGripEnabled(false);
+    QLabel* szamlalo = SzamlaloCimke(ablak);
+    allapot->addWidget(szamlalo);
+    auto* fo = new QVBoxLayout(ablak);
+    fo->setContentsMargins(0, 0, 0, 0);
+    fo->setSpacing(0);
+    fo->addWidget(eszkoztar);
+    fo->addWidget(cim);
+    fo->addWidget(kozep, 1);
+    fo->addWidget(allapot);
+    return szamlalo;
 }
 
 QWidget* SzamDelegalt::createEditor(QWidget* szulo, const QStyleOptionViewItem&,
@@ -133,4 +152,25 @@ SzamDelegalt* SzerkeszthetoRacs(QTableView* racs)
     racs->verticalHeader()->hide();
     racs->verticalHeader()->setDefaultSectionSize(racs->fontMetrics().height() + 8);
     return d;
+}
+
+void RacsHelyez(QTableView* racs, const QModelIndex& cella, bool szerkeszt)
+{
+    if (!cella.isValid())
+        return;
+    const auto kapcsolok = racs->editTriggers();
+    if (!szerkeszt)
+        racs->setEditTriggers(kapcsolok & ~QAbstractItemView::CurrentChanged);
+    racs->setCurrentIndex(cella);
+    racs->setEditTriggers(kapcsolok);
+    racs->scrollTo(cella);
+    if (szerkeszt && !racs->indexWidget(cella))
+        racs->edit(cella);
+}
+
+void SzerkesztoMentes(QTableView* racs, SzamDelegalt* delegalt)
+{
+    const QModelIndex i = racs->currentIndex();
+    if (QWidget* e = i.isValid() ? racs->indexWidget(i) : nullptr)
+        emit delegalt->commitData(e);
 }

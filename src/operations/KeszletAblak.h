@@ -13,8 +13,10 @@
 #include <exception>
 
 class QAction;
+class QDialog;
 class QLabel;
 class QLineEdit;
+class QModelIndex;
 class QTableView;
 class QToolBar;
 
@@ -29,6 +31,9 @@ void ErtekHibaMutat(const std::exception& e, QWidget* szulo);
 QLabel* SzamlaloCimke(QWidget* ablak);
 // The bold, right-aligned title panel with a search box at its left.
 QLabel* KeresoCimPanel(const QString& cim, QLineEdit*& kereso, QWidget* ablak);
+// Lays the window out: the tool bar, the title panel, the main part taking
+// the height, and a status bar; returns the status bar's record counter.
+QLabel* AblakElrendez(QDialog* ablak, QToolBar* eszkoztar, QWidget* cim, QWidget* kozep);
 
 class SzamDelegalt : public QStyledItemDelegate
 {
@@ -61,3 +66,8 @@ private:
 // An editable grid: the editor is open in the current cell, one cell is
 // current at a time, with the number editor on every column.
 SzamDelegalt* SzerkeszthetoRacs(QTableView* racs);
+// Makes the cell current; its editor opens only with `szerkeszt` (an
+// editor takes the focus, which may be in the search box).
+void RacsHelyez(QTableView* racs, const QModelIndex& cella, bool szerkeszt);
+// Stores a value still open in the current cell's editor.
+void SzerkesztoMentes(QTableView* racs, SzamDelegalt* delegalt);

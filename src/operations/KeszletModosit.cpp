@@ -19,10 +19,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace
 {
@@ -80,18 +78,7 @@ Tfrm_KeszletModosit::Tfrm_KeszletModosit(QWidget* szulo) : QDialog(szulo)
     m_delegalt = SzerkeszthetoRacs(m_racs);
     m_racs->horizontalHeader()->setHighlightSections(false);
 
-    auto* allapot = new QStatusBar(this);
-    allapot->setSizeGripEnabled(false);
-    m_szamlalo = SzamlaloCimke(this);
-    allapot->addWidget(m_szamlalo);
-
-    auto* fo = new QVBoxLayout(this);
-    fo->setContentsMargins(0, 0, 0, 0);
-    fo->setSpacing(0);
-    fo->addWidget(eszkoztar);
-    fo->addWidget(cim);
-    fo->addWidget(m_racs, 1);
-    fo->addWidget(allapot);
+    m_szamlalo = AblakElrendez(this, eszkoztar, cim, m_racs);
 
     connect(aVegrehajt, &QAction::triggered, this, &Tfrm_KeszletModosit::vegrehajt);
     connect(aNyomtat, &QAction::triggered, this, &Tfrm_KeszletModosit::nyomtat);
@@ -127,17 +114,8 @@ QString Tfrm_KeszletModosit::allapotSzoveg() const
 
 void Tfrm_KeszletModosit::helyez(int sor, bool szerkeszt)
 {
-    if (sor < 0 || sor >= m_modell->rowCount())
-        return;
-    const QModelIndex i = m_modell->index(sor, m_modell->szerkesztettOszlop());
-    const auto kapcsolok = m_racs->editTriggers();
-    if (!szerkeszt)
-        m_racs->setEditTriggers(kapcsolok & ~QAbstractItemView::CurrentChanged);
-    m_racs->setCurrentIndex(i);
-    m_racs->setEditTriggers(kapcsolok);
-    m_racs->scrollTo(i);
-    if (szerkeszt && !m_racs->indexWidget(i))
-        m_racs->edit(i);
+    if (sor >= 0 && sor < m_modell->rowCount())
+        RacsHelyez(m_racs, m_modell->index(sor, m_modell->szerkesztettOszlop()), szerkeszt);
 }
 
 void Tfrm_KeszletModosit::keres(const QString& kod)
@@ -162,9 +140,7 @@ void Tfrm_KeszletModosit::kovetkezo()
 
 void Tfrm_KeszletModosit::mentes()
 {
-    const QModelIndex i = m_racs->currentIndex();
-    if (QWidget* e = i.isValid() ? m_racs->indexWidget(i) : nullptr)
-        emit m_delegalt->commitData(e);
+    SzerkesztoMentes(m_racs, m_delegalt);
 }
 
 void Tfrm_KeszletModosit::vegrehajt()

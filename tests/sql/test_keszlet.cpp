@@ -538,8 +538,8 @@ void TestKeszlet::egyidejuMunkaallomasok()
              QStringLiteral("B1I") + QLatin1String(sztornoE ? "I" : "N") + QStringLiteral(" 75"));
 }
 
-// A line the posting cannot take leaves the document unposted and every
-// holder's stock as it was, also the lines before it.
+// A line the posting (or reversal) cannot take leaves the document as it
+// was and every holder's stock as it was, also the lines before it.
 void TestKeszlet::elutasitottSor_data()
 {
     QTest::addColumn<QString>("elront");
@@ -554,6 +554,11 @@ void TestKeszlet::elutasitottSor_data()
                           "törölni kell a könyvelés előtt.");
     QTest::newRow("stock out of range")
         << QStringLiteral("UPDATE gyujto SET db=1.7e308 WHERE gyujto=2;") << QString();
+    // A reversal that cannot give a holder its stock back is refused whole.
+    QTest::newRow("reversal, holder removed from the table")
+        << QStringLiteral("CALL sp_mozgkonyvel(%1,'admin'); DELETE FROM gyujto WHERE gyujto=2;")
+        << QStringLiteral("A bizonylat 2. sorának gyűjtője nem létezik; a bizonylat nem "
+                          "sztornózható.");
 }
 
 void TestKeszlet::elutasitottSor()
@@ -564,17 +569,22 @@ void TestKeszlet::elutasitottSor()
     ujSor(m, 1, 2, 35);
     ujSor(m, 2, 1e308, 0);
     ujSor(m, 3, 4, 3);
-    SQL_OK(elront);
+    for (const QString& sql : elront.arg(m).split(QStringLiteral("; ")))
+        SQL_OK(sql);
+    const bool sztornoE = elront.startsWith(QLatin1String("CALL"));
     const QString elotte = pillanatkep();
     try {
-        konyvel(m);
-        QFAIL("the posting was accepted");
+        if (sztornoE)
+            sztorno(m);
+        else
+            konyvel(m);
+        QFAIL("the change was accepted");
     } catch (const DbHiba& h) {
         if (!uzenet.isEmpty())
             QCOMPARE(h.uzenet(), uzenet);
     }
     QCOMPARE(pillanatkep(), elotte);
-    QCOMPARE(fej(m).mid(0, 4), QStringLiteral("B1NN"));
+    QCOMPARE(fej(m).mid(0, 4), QLatin1String(sztornoE ? "B1IN" : "B1NN"));
 }
 
 void TestKeszlet::keszletmodositEsKarton()
