@@ -138,20 +138,18 @@ void Tfrm_Jutalek::done(int r)
 
 bool Tfrm_Jutalek::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
-        if (o == m_kereso && (enter || k == Qt::Key_Up || k == Qt::Key_Down ||
-                              k == Qt::Key_PageUp || k == Qt::Key_PageDown)) {
-            m_racs->setFocus();
-            helyez(std::max(0, m_racs->currentIndex().row()), true);
-            return true;
-        }
-        if (o == m_racs && enter) {
-            m_kereso->setFocus();
-            return true;
-        }
-    } else if (e->type() == QEvent::FocusIn && o == m_kereso) {
+    switch (KeresoBillentyu(o, e, m_kereso, m_racs)) {
+    case KeresoLepes::Racsba:
+        m_racs->setFocus();
+        helyez(std::max(0, m_racs->currentIndex().row()), true);
+        return true;
+    case KeresoLepes::Keresobe:
+        m_kereso->setFocus();
+        return true;
+    case KeresoLepes::Nincs:
+        break;
+    }
+    if (e->type() == QEvent::FocusIn && o == m_kereso) {
         QMetaObject::invokeMethod(m_kereso, &QLineEdit::selectAll, Qt::QueuedConnection);
     } else if (e->type() == QEvent::Resize && o == m_racs) {
         const int w = static_cast<QResizeEvent*>(e)->size().width() - 121;

@@ -76,6 +76,21 @@ QLabel* KeresoCimPanel(const QString& cim, QLineEdit*& kereso, QWidget* ablak)
     return panel;
 }
 
+KeresoLepes KeresoBillentyu(const QObject* o, const QEvent* e, const QObject* kereso,
+                            const QObject* racs)
+{
+    if (e->type() != QEvent::KeyPress)
+        return KeresoLepes::Nincs;
+    const int k = static_cast<const QKeyEvent*>(e)->key();
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (o == kereso && (enter || k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp ||
+                        k == Qt::Key_PageDown))
+        return KeresoLepes::Racsba;
+    if (o == racs && enter)
+        return KeresoLepes::Keresobe;
+    return KeresoLepes::Nincs;
+}
+
 QLabel* AblakElrendez(QDialog* ablak, QToolBar* eszkoztar, QWidget* cim, QWidget* kozep)
 {
     auto* allapot = new QStatusBar(ablak);

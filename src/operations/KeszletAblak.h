@@ -31,6 +31,12 @@ void ErtekHibaMutat(const std::exception& e, QWidget* szulo);
 QLabel* SzamlaloCimke(QWidget* ablak);
 // The bold, right-aligned title panel with a search box at its left.
 QLabel* KeresoCimPanel(const QString& cim, QLineEdit*& kereso, QWidget* ablak);
+// What a key press means in a window with a search box over a grid:
+// Enter, Up, Down, Page Up and Page Down in the search box go into the
+// grid, Enter in the grid goes back to the search box.
+enum class KeresoLepes { Nincs, Racsba, Keresobe };
+KeresoLepes KeresoBillentyu(const QObject* o, const QEvent* e, const QObject* kereso,
+                            const QObject* racs);
 // Lays the window out: the tool bar, the title panel, the main part taking
 // the height, and a status bar; returns the status bar's record counter.
 QLabel* AblakElrendez(QDialog* ablak, QToolBar* eszkoztar, QWidget* cim, QWidget* kozep);

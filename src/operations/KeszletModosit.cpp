@@ -175,19 +175,17 @@ void Tfrm_KeszletModosit::done(int r)
 
 bool Tfrm_KeszletModosit::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
-        if (o == m_kereso && (enter || k == Qt::Key_Up || k == Qt::Key_Down ||
-                              k == Qt::Key_PageUp || k == Qt::Key_PageDown)) {
-            racsba();
-            return true;
-        }
-        if (o == m_racs && enter) {
-            kovetkezo();
-            return true;
-        }
-    } else if (e->type() == QEvent::Resize && o == m_racs) {
+    switch (KeresoBillentyu(o, e, m_kereso, m_racs)) {
+    case KeresoLepes::Racsba:
+        racsba();
+        return true;
+    case KeresoLepes::Keresobe:
+        kovetkezo();
+        return true;
+    case KeresoLepes::Nincs:
+        break;
+    }
+    if (e->type() == QEvent::Resize && o == m_racs) {
         OszlopAranyok(m_racs, {15, 35, 10, 20, 20}, 40);
     }
     return QDialog::eventFilter(o, e);
