@@ -175,18 +175,15 @@ Tfrm_Bevet::Tfrm_Bevet(QWidget* szulo, BevetHorgok horgok)
 
     m_szamlalo = AblakElrendez(this, felso, cim, oszto);
 
-    auto vedett = [this](void (Tfrm_Bevet::*fv)()) {
-        return [this, fv] { HibaKezel(this, [&] { (this->*fv)(); }); };
-    };
-    connect(aUjBevet, &QAction::triggered, this, vedett(&Tfrm_Bevet::ujBevet));
-    connect(aUjSelejtezes, &QAction::triggered, this, vedett(&Tfrm_Bevet::ujSelejtezes));
-    connect(aUjKiadas, &QAction::triggered, this, vedett(&Tfrm_Bevet::ujKiadas));
-    connect(aSzerkesztes, &QAction::triggered, this, vedett(&Tfrm_Bevet::szerkesztes));
-    connect(aSztorno, &QAction::triggered, this, vedett(&Tfrm_Bevet::sztorno));
-    connect(aKonyveles, &QAction::triggered, this, vedett(&Tfrm_Bevet::konyveles));
-    connect(aNyomtat, &QAction::triggered, this, vedett(&Tfrm_Bevet::nyomtat));
-    connect(aUjSor, &QAction::triggered, this, vedett(&Tfrm_Bevet::ujSor));
-    connect(aSorTorles, &QAction::triggered, this, vedett(&Tfrm_Bevet::sorTorles));
+    connect(aUjBevet, &QAction::triggered, this, &Tfrm_Bevet::ujBevet);
+    connect(aUjSelejtezes, &QAction::triggered, this, &Tfrm_Bevet::ujSelejtezes);
+    connect(aUjKiadas, &QAction::triggered, this, &Tfrm_Bevet::ujKiadas);
+    connect(aSzerkesztes, &QAction::triggered, this, &Tfrm_Bevet::szerkesztes);
+    connect(aSztorno, &QAction::triggered, this, &Tfrm_Bevet::sztorno);
+    connect(aKonyveles, &QAction::triggered, this, &Tfrm_Bevet::konyveles);
+    connect(aNyomtat, &QAction::triggered, this, &Tfrm_Bevet::nyomtat);
+    connect(aUjSor, &QAction::triggered, this, &Tfrm_Bevet::ujSor);
+    connect(aSorTorles, &QAction::triggered, this, &Tfrm_Bevet::sorTorles);
     connect(aBezar, &QAction::triggered, this, &QDialog::reject);
     connect(m_bizonylatRacs->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { HibaKezel(this, [this] { aktualisValtozott(); }); });
@@ -323,23 +320,23 @@ void Tfrm_Bevet::uj(const QString& tip)
 
 void Tfrm_Bevet::ujBevet()
 {
-    uj(QStringLiteral("B"));
+    HibaKezel(this, [&] { uj(QStringLiteral("B")); });
 }
 
 void Tfrm_Bevet::ujSelejtezes()
 {
-    uj(QStringLiteral("S"));
+    HibaKezel(this, [&] { uj(QStringLiteral("S")); });
 }
 
 void Tfrm_Bevet::ujKiadas()
 {
-    uj(QStringLiteral("K"));
+    HibaKezel(this, [&] { uj(QStringLiteral("K")); });
 }
 
 template <class F> void Tfrm_Bevet::frissitve(int mozgas, F&& valtozas)
 {
-    // Refused because another workstation changed the document meanwhile:
-    // the list then shows it as it is now.
+    // Refused, for example because another workstation posted the document
+    // meanwhile: the list then shows it as it is now.
     try {
         valtozas();
     } catch (...) {
@@ -351,85 +348,96 @@ template <class F> void Tfrm_Bevet::frissitve(int mozgas, F&& valtozas)
 
 void Tfrm_Bevet::szerkesztes()
 {
-    const int m = aktualis();
-    if (m < 0 || IgenE(aktualisMezo("konyvelve")) || !jogos(aktualisMezo("prntip")))
-        return;
-    const QString ugyfel = m_horgok.ugyfel(BevetUgyfelek()).trimmed();
-    if (ugyfel.isEmpty())
-        return;
-    frissitve(m, [&] { BizonylatUgyfel(m, ugyfel); });
+    HibaKezel(this, [&] {
+        const int m = aktualis();
+        if (m < 0 || IgenE(aktualisMezo("konyvelve")) || !jogos(aktualisMezo("prntip")))
+            return;
+        const QString ugyfel = m_horgok.ugyfel(BevetUgyfelek()).trimmed();
+        if (ugyfel.isEmpty())
+            return;
+        frissitve(m, [&] { BizonylatUgyfel(m, ugyfel); });
+    });
 }
 
 void Tfrm_Bevet::konyveles()
 {
-    const int m = aktualis();
-    if (m < 0 || !jogos(aktualisMezo("prntip")))
-        return;
-    // The list may be older than the document: another workstation may
-    // have posted it since.
-    if (IgenE(BizonylatAllapotOlvas(m).konyvelve)) {
-        HibaUzenet(QStringLiteral("A bizonylat már könyvelve lett!"), this);
-        frissit(m);
-        return;
-    }
-    frissitve(m, [&] { BizonylatKonyvel(m, Jog.felhasznalo); });
+    HibaKezel(this, [&] {
+        const int m = aktualis();
+        if (m < 0 || !jogos(aktualisMezo("prntip")))
+            return;
+        // The list may be older than the document: another workstation may
+        // have posted it since.
+        if (IgenE(BizonylatAllapotOlvas(m).konyvelve)) {
+            HibaUzenet(QStringLiteral("A bizonylat már könyvelve lett!"), this);
+            frissit(m);
+            return;
+        }
+        frissitve(m, [&] { BizonylatKonyvel(m, Jog.felhasznalo); });
+    });
 }
 
 void Tfrm_Bevet::sztorno()
 {
-    const int m = aktualis();
-    if (m < 0 || !jogos(aktualisMezo("prntip")))
-        return;
-    if (IgenE(BizonylatAllapotOlvas(m).storno)) {
-        HibaUzenet(QStringLiteral("A bizonylat már sztornózva lett!"), this);
-        frissit(m);
-        return;
-    }
-    if (!Megerosites(QStringLiteral("Valóban sztornózzam a bevétet?"),
-                     QStringLiteral("Megerősítés"), this))
-        return;
-    frissitve(m, [&] { BizonylatSztorno(m); });
+    HibaKezel(this, [&] {
+        const int m = aktualis();
+        if (m < 0 || !jogos(aktualisMezo("prntip")))
+            return;
+        if (IgenE(BizonylatAllapotOlvas(m).storno)) {
+            HibaUzenet(QStringLiteral("A bizonylat már sztornózva lett!"), this);
+            frissit(m);
+            return;
+        }
+        if (!Megerosites(QStringLiteral("Valóban sztornózzam a bevétet?"),
+                         QStringLiteral("Megerősítés"), this))
+            return;
+        frissitve(m, [&] { BizonylatSztorno(m); });
+    });
 }
 
 void Tfrm_Bevet::nyomtat()
 {
-    const int m = aktualis();
-    if (m >= 0)
-        SzallitoNyomtat(m, this);
+    HibaKezel(this, [&] {
+        const int m = aktualis();
+        if (m >= 0)
+            SzallitoNyomtat(m, this);
+    });
 }
 
 void Tfrm_Bevet::ujSor()
 {
-    const int m = aktualis();
-    if (m < 0 || IgenE(aktualisMezo("konyvelve")) || !jogos(aktualisMezo("prntip")))
-        return;
-    for (;;) {
-        double ar = 0;
-        const int gyujto = m_horgok.gyujto(ar);
-        if (gyujto == -1)
-            break;
-        double db = 1;
-        if (!m_horgok.szam(QStringLiteral("Mennyiség"), QStringLiteral("Add meg a mennyiséget!"),
-                           db))
-            break;
-        if (!m_horgok.szam(QStringLiteral("Ár"), QStringLiteral("Add meg az árat"), ar))
-            break;
-        BizonylatSorUj(m, gyujto, db, ar);
-        // The new total in the list, then the new line current.
-        frissit(m);
-        if (m_sorok->rowCount() > 0)
-            m_sorRacs->setCurrentIndex(m_sorok->index(m_sorok->rowCount() - 1, 0));
-    }
+    HibaKezel(this, [&] {
+        const int m = aktualis();
+        if (m < 0 || IgenE(aktualisMezo("konyvelve")) || !jogos(aktualisMezo("prntip")))
+            return;
+        for (;;) {
+            double ar = 0;
+            const int gyujto = m_horgok.gyujto(ar);
+            if (gyujto == -1)
+                break;
+            double db = 1;
+            if (!m_horgok.szam(QStringLiteral("Mennyiség"),
+                               QStringLiteral("Add meg a mennyiséget!"), db))
+                break;
+            if (!m_horgok.szam(QStringLiteral("Ár"), QStringLiteral("Add meg az árat"), ar))
+                break;
+            // The new total in the list, then the new line current.
+            frissitve(m, [&] { BizonylatSorUj(m, gyujto, db, ar); });
+            if (m_sorok->rowCount() > 0)
+                m_sorRacs->setCurrentIndex(m_sorok->index(m_sorok->rowCount() - 1, 0));
+        }
+    });
 }
 
 void Tfrm_Bevet::sorTorles()
 {
-    const int m = aktualis();
-    const QModelIndex i = m_sorRacs->currentIndex();
-    if (m < 0 || !i.isValid() || !jogos(aktualisMezo("prntip")))
-        return;
-    BizonylatSorTorol(m, m_sorok->ertek(i.row(), QStringLiteral("sor")).toInt());
-    frissit(m);
+    HibaKezel(this, [&] {
+        const int m = aktualis();
+        const QModelIndex i = m_sorRacs->currentIndex();
+        if (m < 0 || !i.isValid() || !jogos(aktualisMezo("prntip")))
+            return;
+        const int sor = m_sorok->ertek(i.row(), QStringLiteral("sor")).toInt();
+        frissitve(m, [&] { BizonylatSorTorol(m, sor); });
+    });
 }
 
 void Tfrm_Bevet::oszlopok()

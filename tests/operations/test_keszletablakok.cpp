@@ -83,6 +83,7 @@ private Q_SLOTS:
     void bevetJogok_data();
     void bevetJogok();
     void bevetMasikMunkaallomas();
+    void bevetElutasitottSor();
     void bevetLista();
     void bevetNyomtat();
     void leltar();
@@ -374,6 +375,32 @@ void TestKeszletAblakok::bevetMasikMunkaallomas()
     QCOMPARE(m_uzenetek.last().szoveg, QStringLiteral("A bizonylat már sztornózva lett!"));
     QCOMPARE(szam(QStringLiteral("SELECT db FROM gyujto WHERE gyujto=3;")), 20.0);
     QVERIFY(!w.akcio(QStringLiteral("aSztorno"))->isVisible());
+}
+
+void TestKeszletAblakok::bevetElutasitottSor()
+{
+    Tfrm_Bevet w(nullptr, horgok());
+    m_ugyfelValaszok = {QStringLiteral("Kft")};
+    w.nyit();
+    w.ujBevet();
+    m_gyujtok = {1, 2};
+    m_szamok = {10, 4, 5, 2};
+    w.ujSor();
+    // The second line's holder is deleted on another workstation.
+    SQL_OK(QStringLiteral("UPDATE gyujto SET torolve='I' WHERE gyujto=2;"));
+    w.konyveles();
+    QCOMPARE(m_uzenetek.size(), 1);
+    QVERIFY2(m_uzenetek.first().szoveg.contains(QStringLiteral("2. sorának gyűjtője")),
+             qPrintable(m_uzenetek.first().szoveg));
+    QCOMPARE(szam(QStringLiteral("SELECT db FROM gyujto WHERE gyujto=1;")), 500.0);
+    QCOMPARE(akciok(w),
+             QStringLiteral("Konyveles+ Nyomtat- Sztorno- Szerkesztes+ UjSor+ SorTorles+"));
+    // With that line removed it posts.
+    w.sorRacs()->setCurrentIndex(w.sorok()->index(1, 0));
+    w.sorTorles();
+    w.konyveles();
+    QCOMPARE(szam(QStringLiteral("SELECT db FROM gyujto WHERE gyujto=1;")), 510.0);
+    QCOMPARE(m_uzenetek.size(), 1);
 }
 
 void TestKeszletAblakok::bevetLista()
