@@ -169,7 +169,7 @@ void Jutalekok(QWidget* szulo)
 
 void JutalekSzamitas(int asztal, const QDate& tol, const QDate& ig, QWidget* szulo)
 {
-    RiportFuttat(TqrJutalek(asztal, tol, ig, Beall.PenzFormatum), szulo);
+    RiportFuttat(TqrJutalek(asztal, tol, ig, Beall.PenzFormatum, Beall.keskenyblokk), szulo);
 }
 
 bool JutalekKerdes(bool egyFodrasz, int& asztal, QDate& tol, QDate& ig, QWidget* szulo)

@@ -160,7 +160,7 @@ void Tfrm_KeszletModosit::nyomtat()
     mentes();
     HibaKezel(this, [this] {
         if (Beall.csiliviliblokk)
-            RiportFuttat(TqrGyujto2(), this);
+            RiportFuttat(TqrGyujto2(Beall.keskenyblokk), this);
         else
             SzovegNyomtatMutat(1, KeszletListaSorok(Beall.SPrint), false, this);
     });

@@ -3,6 +3,21 @@
 #include "Beall.h"
 #include "BlokkSzoveg.h"
 
+QList<RElem> KeszletCim(const RiportDef& d, int& y)
+{
+    const int w = d.belsoSzeles();
+    const bool keskeny = d.lapSzeles < RiportDef::SzelesLap;
+    QList<RElem> l{RCimke(0, 0, keskeny ? w : w - 250, 55, d.cim).felkover().meret(10)};
+    if (keskeny) {
+        l << RKif(0, 55, w, 30, QStringLiteral("DATETIME")).jobbra().meret(6);
+        y = 90;
+    } else {
+        l << RKif(w - 250, 0, 250, 55, QStringLiteral("DATETIME")).jobbra().meret(6);
+        y = 60;
+    }
+    return l;
+}
+
 RSav KeszletZaroSav(int w, const QString& nev, const QList<RElem>& osszegek, int magas)
 {
     RSav s(magas + 125, osszegek);

@@ -7,6 +7,9 @@
 
 #include "Riport.h"
 
+// The title (bold, larger) with the time of printing at its right, or on a
+// line of its own below the title on the narrow roll; `y` is set below them.
+QList<RElem> KeszletCim(const RiportDef& d, int& y);
 // A summary band: the given elements (totals) in their first `magas` units,
 // then the closing lines.
 RSav KeszletZaroSav(int w, const QString& nev, const QList<RElem>& osszegek, int magas);

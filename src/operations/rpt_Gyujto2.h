@@ -7,4 +7,5 @@
 
 #include "Riport.h"
 
-RiportDef TqrGyujto2();
+// The narrow layout ("qrGyujto260") is for 57 mm rolls.
+RiportDef TqrGyujto2(bool keskeny = false);

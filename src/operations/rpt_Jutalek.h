@@ -10,5 +10,7 @@
 #include <QDate>
 
 // asztal -1: every service point. `penzKep` is the money picture of the
-// turnover, cost and commission columns and totals.
-RiportDef TqrJutalek(int asztal, const QDate& tol, const QDate& ig, const QString& penzKep);
+// turnover, cost and commission columns and totals. The narrow layout
+// ("qrJutalek60", 57 mm rolls) puts the three sums under the name.
+RiportDef TqrJutalek(int asztal, const QDate& tol, const QDate& ig, const QString& penzKep,
+                     bool keskeny = false);

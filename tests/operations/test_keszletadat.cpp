@@ -316,19 +316,21 @@ void TestKeszletAdat::riportok()
     // The count's differences: computed minus counted, 0 when not counted.
     UjDbMent(1, 480.5);
     UjDbMent(3, 25);
-    const RiportDef g = TqrGyujto2();
-    const RDokumentum gdoc = RiportKeszit(g, RAdatBetolt(g.forras));
-    const QStringList t = gdoc.szovegek();
-    for (const char* v :
-         {"Leltár eltérések", "számított", "felvett", "eltérés", "Festékek", "Hajfesték 6/0",
-          "600.00", "480.50", "119.50", "-3.00", "Összesen: 2 tétel, érték: 3 450.00",
-          "Összesen: 1 tétel, érték: 2 640.00", "Mindösszesen: 3 tétel, érték: 6 090.00",
-          "qrGyujto2"})
-        QVERIFY2(t.contains(QString::fromUtf8(v)), qPrintable(t.join(QLatin1Char('|'))));
-    // Oxidáló, not counted: no counted figure and a difference of 0.
-    const int oxi = int(t.indexOf(QStringLiteral("Oxidáló 6%")));
-    QCOMPARE(t.mid(oxi + 1, 3), QStringList({SzamFormat(1000, QStringLiteral("### ### ##0.00")),
-                                             QString(), QStringLiteral("0.00")}));
+    for (bool keskeny : {false, true}) {
+        const RiportDef g = TqrGyujto2(keskeny);
+        const RDokumentum gdoc = RiportKeszit(g, RAdatBetolt(g.forras));
+        const QStringList t = gdoc.szovegek();
+        for (const char* v :
+             {"Leltár eltérések", "számított", "felvett", "eltérés", "Festékek", "Hajfesték 6/0",
+              "600.00", "480.50", "119.50", "-3.00", "Összesen: 2 tétel, érték: 3 450.00",
+              "Összesen: 1 tétel, érték: 2 640.00", "Mindösszesen: 3 tétel, érték: 6 090.00"})
+            QVERIFY2(t.contains(QString::fromUtf8(v)), qPrintable(t.join(QLatin1Char('|'))));
+        QVERIFY(t.contains(keskeny ? QStringLiteral("qrGyujto260") : QStringLiteral("qrGyujto2")));
+        // Oxidáló, not counted: no counted figure and a difference of 0.
+        const int oxi = int(t.indexOf(QStringLiteral("Oxidáló 6%")));
+        QCOMPARE(t.mid(oxi + 1, 3), QStringList({SzamFormat(1000, QStringLiteral("### ### ##0.00")),
+                                                 QString(), QStringLiteral("0.00")}));
+    }
 }
 
 void TestKeszletAdat::leltar()
@@ -446,26 +448,29 @@ void TestKeszletAdat::jutalekSzamok()
     QVERIFY(!kapott.contains({3, 1}));
     QCOMPARE(kapott.contains({0, 2}), asztal == -1);
 
-    const RiportDef d = TqrJutalek(asztal, tol, ig, Beall.PenzFormatum);
-    const RDokumentum doc = RiportKeszit(d, RAdatBetolt(d.forras));
-    const QStringList t = doc.szovegek();
-    QCOMPARE(t.contains(QStringLiteral("Kovács Anna")), asztal != 3);
-    QCOMPARE(t.contains(QStringLiteral("Szabó Éva")), asztal == -1);
-    QVERIFY(!t.contains(QStringLiteral("Tóth Kata")));
-    QVERIFY(t.contains(DatumFormat(tol, QStringLiteral("yyyy.mm.dd")) + QStringLiteral(" - ") +
-                       DatumFormat(ig, QStringLiteral("yyyy.mm.dd"))));
-    double osszes = 0;
-    for (const QList<double>& v : vart)
-        osszes += v.at(2);
-    const int mind = int(t.indexOf(QStringLiteral("Mindösszesen")));
-    QVERIFY(mind > 0);
-    QCOMPARE(t.at(mind + 1), SzamFormat(osszes, Beall.PenzFormatum));
-    if (asztal == 1) {
-        // Kovács Anna: Festés 10% of 27 500 - 3 600, Vágás 20% of 0 (a
-        // sale and its return), Termék 5% of 7 500 - 2 400.
-        for (const char* v : {"Festés", "27 500", "10%", "3 600", "2 390", "Vágás", "20%", "Termék",
-                              "7 500", "5%", "2 400", "255", "Összesen", "2 645"})
-            QVERIFY2(t.contains(QString::fromUtf8(v)), v);
+    // Both layouts carry the same figures.
+    for (bool keskeny : {false, true}) {
+        const RiportDef d = TqrJutalek(asztal, tol, ig, Beall.PenzFormatum, keskeny);
+        const RDokumentum doc = RiportKeszit(d, RAdatBetolt(d.forras));
+        const QStringList t = doc.szovegek();
+        QCOMPARE(t.contains(QStringLiteral("Kovács Anna")), asztal != 3);
+        QCOMPARE(t.contains(QStringLiteral("Szabó Éva")), asztal == -1);
+        QVERIFY(!t.contains(QStringLiteral("Tóth Kata")));
+        QVERIFY(t.contains(DatumFormat(tol, QStringLiteral("yyyy.mm.dd")) + QStringLiteral(" - ") +
+                           DatumFormat(ig, QStringLiteral("yyyy.mm.dd"))));
+        double osszes = 0;
+        for (const QList<double>& v : vart)
+            osszes += v.at(2);
+        const int mind = int(t.indexOf(QStringLiteral("Mindösszesen")));
+        QVERIFY(mind > 0);
+        QCOMPARE(t.at(mind + 1), SzamFormat(osszes, Beall.PenzFormatum));
+        if (asztal == 1) {
+            // Kovács Anna: Festés 10% of 27 500 - 3 600, Vágás 20% of 0 (a
+            // sale and its return), Termék 5% of 7 500 - 2 400.
+            for (const char* v : {"Festés", "27 500", "10%", "3 600", "2 390", "Vágás", "20%",
+                                  "Termék", "7 500", "5%", "2 400", "255", "Összesen", "2 645"})
+                QVERIFY2(t.contains(QString::fromUtf8(v)), v);
+        }
     }
 }
 

@@ -160,7 +160,8 @@ void TestKeszletKepek::leltar()
     oszlopokLathatok(w.racs());
     QCOMPARE(m_uzenetek.size(), 0);
     kepMent(&w, w.objectName());
-    pdf(TqrGyujto2());
+    pdf(TqrGyujto2(false));
+    pdf(TqrGyujto2(true));
 }
 
 void TestKeszletKepek::jutalek()
@@ -175,8 +176,9 @@ void TestKeszletKepek::jutalek()
     oszlopokLathatok(w.racs());
     QCOMPARE(m_uzenetek.size(), 0);
     kepMent(&w, w.objectName());
-    pdf(TqrJutalek(-1, QDate::currentDate().addDays(-30), QDate::currentDate(),
-                   Beall.PenzFormatum));
+    for (bool keskeny : {false, true})
+        pdf(TqrJutalek(-1, QDate::currentDate().addDays(-30), QDate::currentDate(),
+                       Beall.PenzFormatum, keskeny));
 }
 
 QTEST_MAIN(TestKeszletKepek)
