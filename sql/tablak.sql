@@ -501,8 +501,9 @@ CREATE TABLE IF NOT EXISTS karton (
 
 -- Purchase price changes made by posting an intake (sp_mozgkonyvel): the
 -- holder's price before (regiar) and after (ujar). A reversal of the intake
--- (sp_mozgkonyvelstorno) marks its rows `visszavonva` and puts the old price
--- back where the intake's price is still the current one.
+-- (sp_mozgkonyvelstorno) marks its rows `visszavonva` and takes them out of
+-- the holder's chain of live changes, so the price that stands is the price
+-- without that intake.
 CREATE TABLE IF NOT EXISTS arvaltozas (
   arvaltozas INT NOT NULL AUTO_INCREMENT,
   gyujto INT NOT NULL DEFAULT 0,
