@@ -1,0 +1,141 @@
+// Two workstations on the same bills at once: each reads its screen of the
+// same service points, then one settles them in order while the other voids
+// a line of each and settles them in the opposite order, round after round.
+// Afterwards every bill was settled exactly once (the loser was told the
+// bill changed), no bill number was given twice, no stock was posted twice
+// and the cash entries and debts agree with the lines.
+//
+// A round is a list of command scripts, one per workstation (see
+// eladas_munkas.cpp); moving bills and discounts fit in as further commands.
+
+#include "EladasMunkas.h"
+#include "EladasTeszt.h"
+
+#include <QRandomGenerator>
+#include <QSet>
+
+using namespace EladasTeszt;
+using EladasMunkas::Munkas;
+
+namespace
+{
+
+const QString db = QStringLiteral("teszt_eladas_verseny");
+constexpr int pontok = 4;
+
+struct Kor {
+    QStringList elso;
+    QStringList masodik;
+};
+
+// The two workstations' scripts of a round: both read every point first.
+Kor kor()
+{
+    Kor k;
+    for (int p = 1; p <= pontok; ++p) {
+        k.elso << QStringLiteral("lat %1").arg(p);
+        k.masodik << QStringLiteral("lat %1").arg(p);
+    }
+    for (int p = 1; p <= pontok; ++p)
+        k.elso << QStringLiteral("fizet %1 %2").arg(p).arg(p % 2 ? -1 : 1);
+    for (int p = pontok; p >= 1; --p)
+        k.masodik << QStringLiteral("torol %1 %2").arg(p).arg(p % 2)
+                  << QStringLiteral("fizet %1 %2").arg(p).arg(p % 2 ? 1 : -1);
+    return k;
+}
+
+} // namespace
+
+class TestEladasVerseny : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void ketMunkahely();
+};
+
+void TestEladasVerseny::initTestCase()
+{
+    try {
+        TesztAdatbazis::letrehoz(db);
+        szalon();
+        asztalUj(3, QStringLiteral("Zoé"));
+        asztalUj(4, QStringLiteral("O'Neil\\Bea"));
+    } catch (const DbHiba& h) {
+        QFAIL(qPrintable(h.uzenet()));
+    }
+}
+
+void TestEladasVerseny::cleanupTestCase()
+{
+    Kapcsolat::foBezar();
+    TesztAdatbazis::torol(db);
+}
+
+void TestEladasVerseny::ketMunkahely()
+{
+    const QString kezdo = sorok(QStringLiteral("SELECT gyujto, db FROM gyujto WHERE kelldb='I' "
+                                               "ORDER BY 1"))
+                              .join(QLatin1Char(';'));
+    Munkas a, b;
+    QVERIFY2(a.indit(db), qPrintable(a.hiba()));
+    QVERIFY2(b.indit(db), qPrintable(b.hiba()));
+    auto* veletlen = QRandomGenerator::global();
+    const int korok = 40;
+    QSet<int> szamok;
+    int valtozott = 0;
+    for (int i = 0; i < korok; ++i) {
+        // Two to four lines on each point.
+        for (int p = 1; p <= pontok; ++p)
+            for (int s = 0; s < 2 + (i + p) % 3; ++s)
+                POS_OK(
+                    rendel(p, 1 + veletlen->bounded(3), 1000 + 500 * s, 1 + veletlen->bounded(3)));
+        const Kor k = kor();
+        a.kuld(k.elso);
+        b.kuld(k.masodik);
+        const QStringList va = a.olvas(pontok + 2 * pontok);
+        const QStringList vb = b.olvas(pontok + 3 * pontok);
+        QCOMPARE(va.size(), 3 * pontok);
+        QCOMPARE(vb.size(), 4 * pontok);
+        for (int p = 1; p <= pontok; ++p) {
+            // Exactly one settlement per point; the other workstation was
+            // told, or found the bill already gone.
+            int fizetve = 0;
+            for (const QString& v : va + vb) {
+                const QStringList r = v.split(QLatin1Char(' '));
+                QVERIFY2(r.value(0) != QLatin1String("HIBA"), qPrintable(v));
+                if (r.value(1).toInt() != p)
+                    continue;
+                if (r.value(0) == QLatin1String("FIZETVE")) {
+                    ++fizetve;
+                    const int szam = r.value(2).toInt();
+                    QVERIFY2(!szamok.contains(szam),
+                             qPrintable(QStringLiteral("number %1 twice").arg(szam)));
+                    szamok.insert(szam);
+                } else if (r.value(0) == QLatin1String("VALTOZOTT")) {
+                    ++valtozott;
+                }
+            }
+            QVERIFY2(fizetve == 1, qPrintable(QStringLiteral("round %1, point %2: %3 settlements\n")
+                                                  .arg(i)
+                                                  .arg(p)
+                                                  .arg(fizetve) +
+                                              (va + vb).join(QLatin1Char('\n'))));
+        }
+        const QStringList hibak = EladasMunkas::Ellentmondasok(kezdo);
+        QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
+    }
+    a.vege();
+    b.vege();
+    QCOMPARE(SqlEgesz(QStringLiteral("SELECT COUNT(*) FROM rendelma WHERE fizetve='N' AND "
+                                     "torolve='N';"),
+                      -1),
+             0);
+    qInfo("%d rounds, %lld bills, %d refusals of a changed bill or line", korok,
+          static_cast<long long>(szamok.size()), valtozott);
+}
+
+QTEST_GUILESS_MAIN(TestEladasVerseny)
+#include "test_eladas_verseny.moc"
