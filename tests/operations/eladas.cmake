@@ -19,3 +19,9 @@ foreach(t test_eladas_verseny test_eladas_osszeomlas)
   target_compile_definitions(${t} PRIVATE ELADAS_MUNKAS="$<TARGET_FILE:eladas_munkas>")
   add_dependencies(${t} eladas_munkas)
 endforeach()
+
+# The item picker and the main window's order commands, headless.
+vexlof_add_test(test_eladas_ablak SOURCES test_eladas_ablak.cpp ${eladas_teszt_seged}
+  LIBS vexlof_appteszt DB WIDGETS)
+target_include_directories(test_eladas_ablak PRIVATE
+  ${PROJECT_SOURCE_DIR}/tests/sql ${PROJECT_SOURCE_DIR}/tests/app)
