@@ -301,11 +301,12 @@ void Eladas::AsztalFizet(int asztal, int ugyfel)
     keresoFokusz();
 }
 
-// "Fizet": settles in cash.
+// "Fizet": settles in cash. The settlement itself left the point free, so
+// the list is only read again.
 void Eladas::Fizet()
 {
     AsztalFizet(m_w.asztal(), -1);
-    m_w.FoglaltFrissit();
+    m_w.AsztalFrissit();
 }
 
 // "Hitelre": settles on credit to a customer chosen from the list.
@@ -316,7 +317,7 @@ void Eladas::Hitelre()
     if (ugyfel == -1)
         return;
     AsztalFizet(asztal, ugyfel);
-    m_w.FoglaltFrissit();
+    m_w.AsztalFrissit();
 }
 
 } // namespace

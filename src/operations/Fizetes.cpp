@@ -42,49 +42,40 @@ QString KasszaSzoveg(const QString& asztalNev, int rendeles)
 namespace
 {
 
-// The open lines of the bill, locked until the transaction ends: another
-// workstation's settlement, void or move of them waits, and new lines of the
-// service point wait too, so they either come before (and belong to this
-// bill) or after (and stay open).
-QList<qint64> nyitottSorokZarolva(int asztal)
-{
-    QSqlQuery q = SqlNyit(QStringLiteral("SELECT rendelesazon FROM rendelma WHERE asztal=") +
-                          QString::number(asztal) +
-                          QStringLiteral(" AND fizetve='N' AND torolve='N'"
-                                         " ORDER BY rendelesazon FOR UPDATE;"));
-    QList<qint64> ki;
-    while (q.next())
-        ki << q.value(0).toLongLong();
-    return ki;
-}
+// The error number sp_szamlarendez refuses a changed bill with.
+constexpr int valtozottKod = 30001;
 
 SzamlaAdat rendez(int asztal, int ugyfel, const std::optional<QList<qint64>>& latott)
 {
     SzamlaAdat e;
-    const QList<qint64> sorok = nyitottSorokZarolva(asztal);
+    QString lista = QStringLiteral("NULL");
     if (latott) {
         QList<qint64> vart = *latott;
         std::sort(vart.begin(), vart.end());
-        if (vart != sorok)
-            throw SzamlaValtozott(SzamlaValtozottSzoveg());
+        QStringList s;
+        for (qint64 azon : vart)
+            s << QString::number(azon);
+        lista = SqlIdez(s.join(QLatin1Char(',')));
     }
-    if (sorok.isEmpty())
-        return e;
-
-    // The stock first, while the lines are still open.
-    KeszletKonyvel(asztal);
-    {
-        QSqlQuery q = SqlNyit(QStringLiteral("CALL sp_fizet(") + QString::number(asztal) +
-                              QStringLiteral(",'N');"));
+    // Locks the open lines (another workstation's settlement, void or move
+    // of them waits, and so do new lines of the point: they come before and
+    // belong to this bill, or after and stay open), compares them with the
+    // screen, posts the stock and numbers the bill.
+    try {
+        QSqlQuery q = SqlNyit(QStringLiteral("CALL sp_szamlarendez(") + QString::number(asztal) +
+                              QLatin1Char(',') + lista + QStringLiteral(");"));
         if (q.next()) {
             e.rendeles = Egesz(q.value(QStringLiteral("rendeles")));
             e.osszar = Szam(q.value(QStringLiteral("osszar")));
             e.asztalNev = Szoveg(q.value(QStringLiteral("asztal_nev")));
         }
+    } catch (const DbHiba& h) {
+        if (h.kod() == valtozottKod)
+            throw SzamlaValtozott(SzamlaValtozottSzoveg());
+        throw;
     }
     if (e.rendeles == 0)
-        throw DbHiba(QStringLiteral("A számla nem kapott sorszámot; semmi sem került mentésre."),
-                     QStringLiteral("CALL sp_fizet"));
+        return e; // nothing open: nothing settled, no entry
 
     if (ugyfel == -1) {
         KasszaTetel(KasszaTipus::Fizetes, asztal, KasszaSzoveg(e.asztalNev, e.rendeles), e.osszar);

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void hitelre();
     void hibanSemmiSemMarad_data();
     void hibanSemmiSemMarad();
+    void eljarasOnalloan_data();
+    void eljarasOnalloan();
     void uresSzamla();
     void valtozottSzamla_data();
     void valtozottSzamla();
@@ -140,6 +142,37 @@ void TestEladasFizetes::hibanSemmiSemMarad()
     POS_OK(szalon());
     POS_OK(Rendelsor(1, 1, 3000, 1));
     POS_OK(SzamlaRendez(1, -1));
+}
+
+void TestEladasFizetes::eljarasOnalloan_data()
+{
+    // A step of the settlement procedure fails, called on its own (no
+    // guard around it): the stock posting it calls, or the numbering.
+    QTest::addColumn<QString>("trigger");
+    const QString hiba =
+        QStringLiteral(" FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'teszt hiba'");
+    QTest::newRow("stock") << QStringLiteral("BEFORE UPDATE ON gyujto") + hiba;
+    QTest::newRow("numbering: the occupied flag")
+        << QStringLiteral("BEFORE UPDATE ON asztal") + hiba;
+}
+
+void TestEladasFizetes::eljarasOnalloan()
+{
+    QFETCH(QString, trigger);
+    POS_OK(Rendelsor(1, 1, 3000, 1));
+    POS_OK(Rendelsor(1, 2, 8000, 1));
+    const QString volt = allapot();
+    POS_OK(SqlFuttat(QStringLiteral("CREATE TRIGGER teszt_hiba ") + trigger));
+    QCOMPARE(hibaUzenet(QStringLiteral("CALL sp_szamlarendez(1,NULL);")),
+             QStringLiteral("teszt hiba"));
+    POS_OK(SqlFuttat(QStringLiteral("DROP TRIGGER teszt_hiba;")));
+    QCOMPARE(allapot(), volt);
+    // The connection is left as it was: no transaction, autocommit on.
+    QCOMPARE(SqlEgesz(QStringLiteral("SELECT @@in_transaction + 10 * @@autocommit;"), -1), 10);
+    POS_OK(SqlFuttat(QStringLiteral("CALL sp_szamlarendez(1,NULL);")));
+    QCOMPARE(SqlEgesz(QStringLiteral("SELECT @@in_transaction + 10 * @@autocommit;"), -1), 10);
+    QCOMPARE(keszlet(), QStringLiteral("99.5|950|50"));
+    QCOMPARE(NyitottSorok(1), QList<qint64>());
 }
 
 void TestEladasFizetes::uresSzamla()
