@@ -1,10 +1,11 @@
 // Benchmark: settling a 20-line bill with recipes in cash, on a database
 // whose history holds 1 000 000 order lines, over TCP on loopback:
 //
-//   A  the program's settlement as "Fizet" runs it: the shift and bill
-//      checks, the one transaction (lock and compare the lines on screen,
-//      stock posting, numbering, cash entry) and the screen read once
-//      afterwards (the bill and the service point list);
+//   A  the program's settlement as "Fizet" runs it: the bill check on the
+//      screen, the one transaction (lock the lines, check the shift, compare
+//      the lines with the screen, post the stock, number the bill, write the
+//      cash entry) and the screen read once afterwards (the bill and the
+//      service point list);
 //   B  the bare statements of the same effect in one transaction;
 //   C  for comparison, the steps as separate statements the way the
 //      settlement ran before it was one unit (each procedure its own commit,
@@ -129,11 +130,11 @@ void programFizet(int asztal, RendelesModell& rendeles, AsztalModell& pontok)
     for (int s = 0; s < rendeles.rowCount(); ++s)
         if (Szoveg(rendeles.mezo(s, QStringLiteral("sor"))) == QLatin1String("a"))
             latott << rendeles.mezo(s, QStringLiteral("rendelesazon")).toLongLong();
-    if (MuszakLezarva() || latott.isEmpty())
+    if (latott.isEmpty())
         throw Hiba(QStringLiteral("the bill cannot be settled"));
     g_reszek[0] += ora.nsecsElapsed() / 1e6;
     ora.restart();
-    if (SzamlaRendez(asztal, -1, latott).rendeles <= 0)
+    if (SzamlaRendez(asztal, -1, latott, true).rendeles <= 0)
         throw Hiba(QStringLiteral("nothing was settled"));
     g_reszek[1] += ora.nsecsElapsed() / 1e6;
     ora.restart();

@@ -291,6 +291,9 @@ DELIMITER ;
 -- same transaction (sp_cassaad, sp_hitelad), written by the caller.
 --   platott: the numbers of the lines the operator saw, ascending and
 --            separated by ',' ('' for none); NULL settles whatever is open.
+--   pnap, pmuszak: the business day and shift the workstation works in; a
+--            shift closed meanwhile (at another workstation) is refused
+--            with error 30002. NULL: not checked.
 -- A bill whose open lines differ (another workstation settled, voided,
 -- added or moved lines meanwhile) is refused with error 30001 and nothing
 -- changes. An empty bill changes nothing.
@@ -304,7 +307,9 @@ DROP PROCEDURE IF EXISTS sp_szamlarendez;
 DELIMITER $$
 CREATE PROCEDURE sp_szamlarendez(
   IN pasztal INT,
-  IN platott MEDIUMTEXT CHARACTER SET latin1)
+  IN platott MEDIUMTEXT CHARACTER SET latin1,
+  IN pnap DATE,
+  IN pmuszak INT)
 BEGIN
   DECLARE vsajat INT DEFAULT 0;
   DECLARE vdarab INT DEFAULT 0;
@@ -330,6 +335,11 @@ BEGIN
     FROM rendelma
    WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'N'
      FOR UPDATE;
+  IF pnap IS NOT NULL AND EXISTS (SELECT 1 FROM naplezar
+                                   WHERE nap = pnap AND muszak = pmuszak AND lezarva = 'I'
+                                   LOCK IN SHARE MODE) THEN
+    SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 30002, MESSAGE_TEXT = 'Műszak már le lett zárva';
+  END IF;
   IF platott IS NOT NULL AND COALESCE(vsorok, '') <> platott THEN
     SIGNAL SQLSTATE '45000'
       SET MYSQL_ERRNO = 30001, MESSAGE_TEXT = 'A számla időközben megváltozott.';

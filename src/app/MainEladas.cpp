@@ -259,17 +259,22 @@ void Eladas::Torol()
 
 bool Eladas::FizetesTiltva(QString& uzenet)
 {
+    // The shift of a bill with lines is checked inside the settlement
+    // itself, so a day closed at another workstation a moment before is
+    // noticed there. An empty bill is refused here, after reading it again:
+    // the screen may be older than the bill.
     uzenet.clear();
-    if (MuszakLezarva()) {
-        uzenet = QStringLiteral("Műszak már le lett zárva");
-        m_w.AllapotFrissit();
-    } else if (lattSorok().isEmpty()) {
-        // The screen may be older than the bill: read it before refusing.
-        m_w.RendelesFrissit();
-        uzenet = lattSorok().isEmpty() ? QStringLiteral("Nincs nyomtatható tétel.")
-                                       : SzamlaValtozottSzoveg();
+    if (!lattSorok().isEmpty())
+        return false;
+    m_w.RendelesFrissit();
+    if (lattSorok().isEmpty()) {
+        if (MuszakLezarva())
+            m_w.AllapotFrissit();
+        uzenet = QStringLiteral("Nincs nyomtatható tétel.");
+    } else {
+        uzenet = SzamlaValtozottSzoveg();
     }
-    return !uzenet.isEmpty();
+    return true;
 }
 
 void Eladas::AsztalFizet(int asztal, int ugyfel)
@@ -287,7 +292,11 @@ void Eladas::AsztalFizet(int asztal, int ugyfel)
         try {
             // The bill as the operator sees it is what gets settled; a bill
             // changed at another workstation is refused and shown anew.
-            Fizetes(asztal, ugyfel, &m_w, lattSorok());
+            Fizetes(asztal, ugyfel, &m_w, lattSorok(), true);
+        } catch (const MuszakLezart&) {
+            m_w.PGepElrejt();
+            m_w.AllapotFrissit();
+            throw;
         } catch (...) {
             try {
                 m_w.PGepElrejt();

@@ -21,9 +21,9 @@ void KonyhaJegyek(int asztal, QWidget* szulo)
 }
 
 SzamlaAdat Fizetes(int asztal, int ugyfel, QWidget* szulo,
-                   const std::optional<QList<qint64>>& latott)
+                   const std::optional<QList<qint64>>& latott, bool muszakkal)
 {
-    const SzamlaAdat e = SzamlaRendez(asztal, ugyfel, latott);
+    const SzamlaAdat e = SzamlaRendez(asztal, ugyfel, latott, muszakkal);
     if (e.rendeles == 0)
         return e;
     try {

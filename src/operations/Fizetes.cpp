@@ -42,12 +42,21 @@ QString KasszaSzoveg(const QString& asztalNev, int rendeles)
 namespace
 {
 
-// The error number sp_szamlarendez refuses a changed bill with.
+// The error numbers sp_szamlarendez refuses a changed bill and a closed
+// shift with.
 constexpr int valtozottKod = 30001;
+constexpr int lezartKod = 30002;
 
-SzamlaAdat rendez(int asztal, int ugyfel, const std::optional<QList<qint64>>& latott)
+SzamlaAdat rendez(int asztal, int ugyfel, const std::optional<QList<qint64>>& latott,
+                  bool muszakkal)
 {
     SzamlaAdat e;
+    // No business day is current: nothing can be sold or settled.
+    if (muszakkal && !AktNap.isValid())
+        throw MuszakLezart();
+    const QString muszak = muszakkal
+                               ? SqlDatum(AktNap) + QLatin1Char(',') + QString::number(AktMuszak)
+                               : QStringLiteral("NULL,NULL");
     QString lista = QStringLiteral("NULL");
     if (latott) {
         QList<qint64> vart = *latott;
@@ -59,11 +68,13 @@ SzamlaAdat rendez(int asztal, int ugyfel, const std::optional<QList<qint64>>& la
     }
     // Locks the open lines (another workstation's settlement, void or move
     // of them waits, and so do new lines of the point: they come before and
-    // belong to this bill, or after and stay open), compares them with the
-    // screen, posts the stock and numbers the bill.
+    // belong to this bill, or after and stay open), checks the shift,
+    // compares the lines with the screen, posts the stock and numbers the
+    // bill.
     try {
-        QSqlQuery q = SqlNyit(QStringLiteral("CALL sp_szamlarendez(") + QString::number(asztal) +
-                              QLatin1Char(',') + lista + QStringLiteral(");"));
+        QSqlQuery q =
+            SqlNyit(QStringLiteral("CALL sp_szamlarendez(") + QString::number(asztal) +
+                    QLatin1Char(',') + lista + QLatin1Char(',') + muszak + QStringLiteral(");"));
         if (q.next()) {
             e.rendeles = Egesz(q.value(QStringLiteral("rendeles")));
             e.osszar = Szam(q.value(QStringLiteral("osszar")));
@@ -72,6 +83,8 @@ SzamlaAdat rendez(int asztal, int ugyfel, const std::optional<QList<qint64>>& la
     } catch (const DbHiba& h) {
         if (h.kod() == valtozottKod)
             throw SzamlaValtozott(SzamlaValtozottSzoveg());
+        if (h.kod() == lezartKod)
+            throw MuszakLezart();
         throw;
     }
     if (e.rendeles == 0)
@@ -96,10 +109,11 @@ SzamlaAdat rendez(int asztal, int ugyfel, const std::optional<QList<qint64>>& la
 
 } // namespace
 
-SzamlaAdat SzamlaRendez(int asztal, int ugyfel, const std::optional<QList<qint64>>& latott)
+SzamlaAdat SzamlaRendez(int asztal, int ugyfel, const std::optional<QList<qint64>>& latott,
+                        bool muszakkal)
 {
     SzamlaAdat e;
     // Each try starts afresh: nothing of a try that met a deadlock is kept.
-    TranzakcioIsmetel([&] { e = rendez(asztal, ugyfel, latott); });
+    TranzakcioIsmetel([&] { e = rendez(asztal, ugyfel, latott, muszakkal); });
     return e;
 }

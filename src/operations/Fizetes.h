@@ -5,9 +5,20 @@
 // Printing belongs to the caller and comes after the commit, so a receipt
 // is never printed for a settlement that did not happen.
 
+#include "Hiba.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
+
+// The current shift was closed (at another workstation) before the bill
+// could be settled. Its text is the whole message of the error box.
+class MuszakLezart : public Hiba
+{
+public:
+    MuszakLezart() : Hiba(QStringLiteral("Műszak már le lett zárva")) {}
+    QString hibaSzoveg() const override { return uzenet(); }
+};
 
 // "CALL sp_keszletkonyvel(asztal);": debits the stock holders through the
 // recipes of the service point's open lines. Throws DbHiba.
@@ -48,7 +59,13 @@ struct SzamlaAdat {
 // workstation while this runs either belong to this bill or stay open for
 // the next one.
 //
+// muszakkal: the current business day and shift (AktNap, AktMuszak) must
+// still be open; a shift closed meanwhile raises MuszakLezart and nothing
+// changes. Checked inside the transaction, so a day close at another
+// workstation comes either before (and the bill is refused) or after.
+//
 // An empty bill settles nothing and writes no cash entry: the result's
 // number is 0.
 SzamlaAdat SzamlaRendez(int asztal, int ugyfel,
-                        const std::optional<QList<qint64>>& latott = std::nullopt);
+                        const std::optional<QList<qint64>>& latott = std::nullopt,
+                        bool muszakkal = false);

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void uresSzamla();
     void valtozottSzamla_data();
     void valtozottSzamla();
+    void lezartMuszak();
     void sztornozottEsAtultSorKeszlete();
     void kasszaTetel_data();
     void kasszaTetel();
@@ -54,6 +55,9 @@ void TestEladasFizetes::cleanupTestCase()
 void TestEladasFizetes::init()
 {
     Beall = TBeall();
+    AktNap = QDate();
+    AktMuszak = 0;
+    POS_OK(SqlFuttat(QStringLiteral("DROP TRIGGER IF EXISTS teszt_hiba;")));
     POS_OK(szalon());
 }
 
@@ -163,13 +167,13 @@ void TestEladasFizetes::eljarasOnalloan()
     POS_OK(Rendelsor(1, 2, 8000, 1));
     const QString volt = allapot();
     POS_OK(SqlFuttat(QStringLiteral("CREATE TRIGGER teszt_hiba ") + trigger));
-    QCOMPARE(hibaUzenet(QStringLiteral("CALL sp_szamlarendez(1,NULL);")),
+    QCOMPARE(hibaUzenet(QStringLiteral("CALL sp_szamlarendez(1,NULL,NULL,NULL);")),
              QStringLiteral("teszt hiba"));
     POS_OK(SqlFuttat(QStringLiteral("DROP TRIGGER teszt_hiba;")));
     QCOMPARE(allapot(), volt);
     // The connection is left as it was: no transaction, autocommit on.
     QCOMPARE(SqlEgesz(QStringLiteral("SELECT @@in_transaction + 10 * @@autocommit;"), -1), 10);
-    POS_OK(SqlFuttat(QStringLiteral("CALL sp_szamlarendez(1,NULL);")));
+    POS_OK(SqlFuttat(QStringLiteral("CALL sp_szamlarendez(1,NULL,NULL,NULL);")));
     QCOMPARE(SqlEgesz(QStringLiteral("SELECT @@in_transaction + 10 * @@autocommit;"), -1), 10);
     QCOMPARE(keszlet(), QStringLiteral("99.5|950|50"));
     QCOMPARE(NyitottSorok(1), QList<qint64>());
@@ -218,6 +222,25 @@ void TestEladasFizetes::valtozottSzamla()
     }
     QVERIFY(valtozott);
     QCOMPARE(allapot(), volt);
+}
+
+void TestEladasFizetes::lezartMuszak()
+{
+    // The workstation's shift, closed at another workstation after the
+    // screen was read, is noticed inside the settlement; no business day at
+    // all counts as closed.
+    POS_OK(Rendelsor(1, 1, 3000, 1));
+    const QString volt = allapot();
+    QVERIFY_THROWS_EXCEPTION(MuszakLezart, SzamlaRendez(1, -1, std::nullopt, true));
+    AktNap = ma();
+    AktMuszak = 1;
+    POS_OK(SqlFuttat(QStringLiteral("UPDATE naplezar SET lezarva='I';")));
+    QVERIFY_THROWS_EXCEPTION(MuszakLezart, SzamlaRendez(1, -1, NyitottSorok(1), true));
+    QCOMPARE(allapot(), volt);
+    POS_OK(SqlFuttat(QStringLiteral("UPDATE naplezar SET lezarva='N';")));
+    SzamlaAdat e;
+    POS_OK(e = SzamlaRendez(1, -1, NyitottSorok(1), true));
+    QVERIFY(e.rendeles > 0);
 }
 
 void TestEladasFizetes::sztornozottEsAtultSorKeszlete()
