@@ -203,8 +203,13 @@ Tfrm_CikkszamValaszt::Tfrm_CikkszamValaszt(int arkat, QWidget* szulo)
     m_racs->setSelectionMode(QAbstractItemView::SingleSelection);
     m_racs->setFont(PixelBetu(QStringLiteral("Segoe UI"), 27));
     m_racs->verticalHeader()->setDefaultSectionSize(44);
-    m_racs->verticalHeader()->setFixedWidth(12);
     m_racs->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_racs->verticalHeader()->hide();
+    // The titles in the window's own font, not the grid's large one.
+    QFont cimBetu = font();
+    cimBetu.setBold(true);
+    cimBetu.setPointSize(Beall.BetuMeret);
+    m_racs->horizontalHeader()->setFont(cimBetu);
     m_racs->horizontalHeader()->setSectionsClickable(true);
     m_racs->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_racs->addAction(m_kivalaszt);
