@@ -5,7 +5,7 @@
 // database, driven line by line; and the check that the sales data is
 // whole, whatever the workstations did and wherever one was killed.
 
-#include "PosSeged.h"
+#include "EladasTeszt.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -16,6 +16,24 @@ namespace EladasMunkas
 {
 
 using namespace PosSeged;
+
+// The salon of the workstation tests on a database of its own: the small
+// salon of EladasTeszt.h with four service points, one named with an
+// apostrophe and a backslash. Throws DbHiba.
+inline void szalon(const QString& adatbazis)
+{
+    TesztAdatbazis::letrehoz(adatbazis);
+    EladasTeszt::szalon();
+    asztalUj(3, QStringLiteral("Zoé"));
+    asztalUj(4, QStringLiteral("O'Neil\\Bea"));
+}
+
+// The tracked holders' stock, as Ellentmondasok takes its start.
+inline QString keszlet()
+{
+    return sorok(QStringLiteral("SELECT gyujto, db FROM gyujto WHERE kelldb='I' ORDER BY 1"))
+        .join(QLatin1Char(';'));
+}
 
 class Munkas
 {

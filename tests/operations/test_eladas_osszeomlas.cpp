@@ -34,10 +34,7 @@ private Q_SLOTS:
 void TestEladasOsszeomlas::initTestCase()
 {
     try {
-        TesztAdatbazis::letrehoz(db);
-        szalon();
-        asztalUj(3, QStringLiteral("Zoé"));
-        asztalUj(4, QStringLiteral("Bea"));
+        EladasMunkas::szalon(db);
     } catch (const DbHiba& h) {
         QFAIL(qPrintable(h.uzenet()));
     }
@@ -54,9 +51,7 @@ void TestEladasOsszeomlas::gyilkossag()
     const int korok = qEnvironmentVariableIsSet("ELADAS_OSSZEOMLAS")
                           ? qEnvironmentVariableIntValue("ELADAS_OSSZEOMLAS")
                           : 200;
-    const QString kezdo = sorok(QStringLiteral("SELECT gyujto, db FROM gyujto WHERE kelldb='I' "
-                                               "ORDER BY 1"))
-                              .join(QLatin1Char(';'));
+    const QString kezdo = EladasMunkas::keszlet();
     auto* veletlen = QRandomGenerator::global();
     int kozben = 0;    // kills that landed inside a settlement
     int rendezve = 0;  // settlements reported done before the kill

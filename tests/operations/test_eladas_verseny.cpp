@@ -59,10 +59,7 @@ private Q_SLOTS:
 void TestEladasVerseny::initTestCase()
 {
     try {
-        TesztAdatbazis::letrehoz(db);
-        szalon();
-        asztalUj(3, QStringLiteral("Zoé"));
-        asztalUj(4, QStringLiteral("O'Neil\\Bea"));
+        EladasMunkas::szalon(db);
     } catch (const DbHiba& h) {
         QFAIL(qPrintable(h.uzenet()));
     }
@@ -76,9 +73,7 @@ void TestEladasVerseny::cleanupTestCase()
 
 void TestEladasVerseny::ketMunkahely()
 {
-    const QString kezdo = sorok(QStringLiteral("SELECT gyujto, db FROM gyujto WHERE kelldb='I' "
-                                               "ORDER BY 1"))
-                              .join(QLatin1Char(';'));
+    const QString kezdo = EladasMunkas::keszlet();
     Munkas a, b;
     QVERIFY2(a.indit(db), qPrintable(a.hiba()));
     QVERIFY2(b.indit(db), qPrintable(b.hiba()));
