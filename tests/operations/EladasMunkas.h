@@ -28,10 +28,17 @@ inline void szalon(const QString& adatbazis)
     asztalUj(4, QStringLiteral("O'Neil\\Bea"));
 }
 
-// The tracked holders' stock, as Ellentmondasok takes its start.
+// The tracked holders' stock with every posted line's recipe added back:
+// what each holder held before the first posting, as "gyujto|db;...". It
+// stays the same whatever is settled, as long as every settled line was
+// posted once and no open line was.
 inline QString keszlet()
 {
-    return sorok(QStringLiteral("SELECT gyujto, db FROM gyujto WHERE kelldb='I' ORDER BY 1"))
+    return sorok(QStringLiteral(
+                     "SELECT g.gyujto, ROUND(g.db + COALESCE((SELECT SUM(r.db*cg.db) FROM rendelma "
+                     "r INNER JOIN cikkgyujto cg ON (cg.cikkazon=r.cikkazon) WHERE "
+                     "cg.gyujto=g.gyujto AND r.konyvelve='I'),0), 6) FROM gyujto g WHERE "
+                     "g.kelldb='I' ORDER BY 1"))
         .join(QLatin1Char(';'));
 }
 
@@ -113,7 +120,7 @@ private:
 };
 
 // Everything that would show a settlement done by halves or twice, given
-// the stock of the tracked holders before any posting (gyujto -> db). An
+// keszlet() before the workstations started. An
 // empty list: the data is whole. Every line is either open (number 0, not
 // posted) or settled (numbered, paid, posted); every bill number belongs to
 // one service point and has exactly one cash entry "A: <name> - R: <n>" or
@@ -161,14 +168,9 @@ inline QStringList Ellentmondasok(const QString& kezdoKeszlet)
          QStringLiteral("SELECT u.ugyfel, u.osszeg FROM ugyfel u WHERE ABS(u.osszeg - COALESCE("
                         "(SELECT SUM(d.osszeg) FROM ugyfel_ados d WHERE d.ugyfel=u.ugyfel),0))"
                         ">0.001"));
-    const QString keszlet =
-        sorok(QStringLiteral(
-                  "SELECT g.gyujto, ROUND(g.db + COALESCE((SELECT SUM(r.db*cg.db) FROM rendelma r "
-                  " INNER JOIN cikkgyujto cg ON (cg.cikkazon=r.cikkazon) WHERE cg.gyujto=g.gyujto "
-                  " AND r.konyvelve='I'),0), 6) FROM gyujto g WHERE g.kelldb='I' ORDER BY 1"))
-            .join(QLatin1Char(';'));
-    if (keszlet != kezdoKeszlet)
-        hibak << QStringLiteral("stock posted other than once: ") + keszlet +
+    const QString most = keszlet();
+    if (most != kezdoKeszlet)
+        hibak << QStringLiteral("stock posted other than once: ") + most +
                      QStringLiteral(" instead of ") + kezdoKeszlet;
     return hibak;
 }

@@ -16,6 +16,7 @@
 //   fizetmost A U    the same without a screen (a pay-now point)
 //   torol A K        voids the K-th line (from 0) of A's screen, then reads
 //                    the screen again            -> "TOROLVE A" / "VALTOZOTT A"
+//   rendel A C AR    a line of item C at price AR on A's bill -> "RENDELT A"
 //   alszik MS        waits                                  -> "ALUDT"
 //   vege             ends
 //
@@ -102,6 +103,11 @@ QHash<QString, Parancs> parancsok()
          [szam](const QStringList& p) { return fizet(szam(p, 1), szam(p, 2), false); }},
         {QStringLiteral("torol"),
          [szam](const QStringList& p) { return torol(szam(p, 1), szam(p, 2)); }},
+        {QStringLiteral("rendel"),
+         [szam](const QStringList& p) {
+             Rendelsor(szam(p, 1), szam(p, 2), p.value(3).toDouble(), 1);
+             return QStringLiteral("RENDELT ") + p.value(1);
+         }},
         {QStringLiteral("alszik"),
          [szam](const QStringList& p) {
              QThread::msleep(szam(p, 1));

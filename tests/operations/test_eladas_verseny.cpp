@@ -44,6 +44,11 @@ Kor kor()
     return k;
 }
 
+int darabSor()
+{
+    return SqlEgesz(QStringLiteral("SELECT COUNT(*) FROM rendelma;"), -1);
+}
+
 } // namespace
 
 class TestEladasVerseny : public QObject
@@ -54,6 +59,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void ketMunkahely();
+    void rendelesFizetesKozben();
 };
 
 void TestEladasVerseny::initTestCase()
@@ -130,6 +136,40 @@ void TestEladasVerseny::ketMunkahely()
              0);
     qInfo("%d rounds, %lld bills, %d refusals of a changed bill or line", korok,
           static_cast<long long>(szamok.size()), valtozott);
+}
+
+void TestEladasVerseny::rendelesFizetesKozben()
+{
+    // One workstation keeps adding lines to the bills the other one keeps
+    // settling (as pay-now points do, without a screen): each line ends up
+    // in exactly one settled bill whose cash entry or debt counts it, or
+    // stays open for the next one, never half.
+    const QString kezdo = EladasMunkas::keszlet();
+    const int elotte = darabSor();
+    Munkas a, b;
+    QVERIFY2(a.indit(db), qPrintable(a.hiba()));
+    QVERIFY2(b.indit(db), qPrintable(b.hiba()));
+    QStringList fizet, rendel;
+    for (int kor = 0; kor < 15; ++kor)
+        for (int p = 1; p <= pontok; ++p) {
+            fizet << QStringLiteral("fizetmost %1 %2").arg(p).arg(kor % 2 ? -1 : 1);
+            rendel
+                << QStringLiteral("rendel %1 %2 %3").arg(p).arg(1 + (kor + p) % 3).arg(1000 + kor);
+        }
+    a.kuld(fizet);
+    b.kuld(rendel);
+    const QStringList va = a.olvas(2 * int(fizet.size()));
+    const QStringList vb = b.olvas(int(rendel.size()));
+    QCOMPARE(va.size(), 2 * int(fizet.size()));
+    QCOMPARE(vb.size(), int(rendel.size()));
+    for (const QString& v : va + vb)
+        QVERIFY2(!v.startsWith(QLatin1String("HIBA")), qPrintable(v));
+    a.vege();
+    b.vege();
+    const QStringList hibak = EladasMunkas::Ellentmondasok(kezdo);
+    QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
+    // No line was lost: what came after the last settlement is open.
+    QCOMPARE(darabSor(), elotte + int(rendel.size()));
 }
 
 QTEST_GUILESS_MAIN(TestEladasVerseny)
