@@ -235,13 +235,19 @@ OraiForgalom ForgOraBetolt(const QDate& tol, const QDate& ig, int nap)
 
 QString MegoszlasSql(const QDate& tol, const QDate& ig)
 {
+    // The lines are added up per item first and the sums grouped by the
+    // items' categories (the same rows as grouping the lines joined to their
+    // items, without looking up an item for every line of the period).
     return QStringList{
         L("SELECT"),
         L(" cikkszam.kategoria,"),
-        L(" SUM(rendeles.db*rendeles.ar) AS osszar"),
-        L("FROM rendeles INNER JOIN cikkszam ON (rendeles.cikkazon = cikkszam.cikkazon)"),
-        L("WHERE (rendeles.datum BETWEEN ") + SqlDatum(tol) + L(" and ") + SqlDatum(ig) +
+        L(" SUM(t.osszar) AS osszar"),
+        L("FROM (SELECT rendeles.cikkazon, SUM(rendeles.db*rendeles.ar) AS osszar"),
+        L("      FROM rendeles"),
+        L("      WHERE (rendeles.datum BETWEEN ") + SqlDatum(tol) + L(" and ") + SqlDatum(ig) +
             L(") and (rendeles.fizetve='I') and (rendeles.torolve='N')"),
+        L("      GROUP BY rendeles.cikkazon) t"),
+        L(" STRAIGHT_JOIN cikkszam ON (t.cikkazon = cikkszam.cikkazon)"),
         L("GROUP BY cikkszam.kategoria"),
         L("ORDER BY 1;"),
     }

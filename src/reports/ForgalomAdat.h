@@ -83,7 +83,7 @@ OraiForgalom ForgOraBetolt(const QDate& tol, const QDate& ig, int nap);
 // --- Category share chart ------------------------------------------------------------
 
 // Turnover per item category (cikkszam.kategoria) of the closed days of the
-// period.
+// period; lines of an item that no longer exists are left out.
 QString MegoszlasSql(const QDate& tol, const QDate& ig);
 
 struct MegoszlasSzelet {

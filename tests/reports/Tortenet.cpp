@@ -87,18 +87,20 @@ void TortenetGeneral(const TortenetBeallitas& b, QSqlDatabase db)
 INSERT INTO rendeles (rendelesazon, rendeles, datum, muszak, asztal, pincer, cikkazon, db, ar,
                       fizetve, torolve, storno, megjegyzes, nyomtatva, konyvelve, rogzitve)
 SELECT t.i, IF(t.v < 5, 0, t.o + 1), {ELSO} + INTERVAL t.nap DAY, IF(t.p * 2 < {R}, 1, 2),
-       1 + MOD(t.o * 2654435761, 4294967296) MOD {A}, 1 + t.o MOD 3, t.cikk,
+       IF(t.o MOD 500 = 0, {A} + 1, 1 + MOD(t.o * 2654435761, 4294967296) MOD {A}),
+       1 + t.o MOD 3, t.cikk,
        CASE WHEN t.q < 5 THEN -1 WHEN t.q < 105 THEN 2 WHEN t.q < 155 THEN 0.5 ELSE 1 END,
-       CASE t.cikk WHEN {KEDV} THEN -300 WHEN {SZERV} THEN 200 ELSE c.ar END,
+       CASE t.cikk WHEN 0 THEN -100 WHEN {KEDV} THEN -300 WHEN {SZERV} THEN 200 ELSE c.ar END,
        IF(t.v < 5, 'N', 'I'), IF(t.v < 20, 'I', 'N'), IF(t.v < 20, 1 + t.v MOD 2, 0), NULL, 'I', 'I',
        {ELSO} + INTERVAL t.nap DAY + INTERVAL (480 + t.p * 660 DIV {R}) MINUTE
   FROM (SELECT x.i, x.o, x.o * {D} DIV {R} AS nap, x.o * {D} MOD {R} AS p,
-               CASE WHEN x.i MOD 60 = 0 THEN {KEDV} WHEN x.i MOD 97 = 0 THEN {SZERV}
+               CASE WHEN x.i MOD 1000 = 0 THEN 0 WHEN x.i MOD 60 = 0 THEN {KEDV}
+                    WHEN x.i MOD 97 = 0 THEN {SZERV}
                     ELSE 1 + FLOOR(POW(MOD(x.i * 2246822519, 4294967296) / 4294967296, 2) * {C})
                END AS cikk,
                MOD(x.i * 3266489917, 1000) AS q, MOD(x.i * 668265263, 1000) AS v
           FROM (SELECT seq AS i, (seq - 1) * 12 DIV 25 AS o FROM seq_1_to_{S}) x) t
-  JOIN cikkszam c ON (c.cikkazon = t.cikk);
+  LEFT OUTER JOIN cikkszam c ON (c.cikkazon = t.cikk);
 )");
     for (const auto& [jel, ertek] : {std::pair{"{ELSO}", elso},
                                      {"{R}", R},

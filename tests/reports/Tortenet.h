@@ -12,7 +12,10 @@
 // popular items sold far more often than the rest, 10 % of the lines with
 // two pieces and 5 % with half, 0.5 % returns (negative quantity), a
 // discount line on every 60th line and a service charge on every 97th,
-// 2 % voided lines (a quarter of them never settled). Built with the
+// 2 % voided lines (a quarter of them never settled). Every 1000th line is a
+// discount written while no discount item was set (item 0) and every 500th
+// order belongs to a service point deleted since (asztalok + 1), so the
+// reports meet lines without an item or a service point. Built with the
 // server's sequence tables (MariaDB).
 
 #include "Kapcsolat.h"

@@ -8,6 +8,7 @@
 #include "DbHiba.h"
 #include "ForgListaModell.h"
 #include "ForgalomAdat.h"
+#include "JelentesTabla.h"
 #include "KozosDB.h"
 #include "Seged.h"
 #include "TesztAdatbazis.h"
@@ -92,6 +93,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void ugyanazokASorok();
+    void osszegzesElobb();
     void lapozottRendelesek();
     void maiRendelesek();
 };
@@ -209,6 +211,31 @@ void TestForgalomSql::ugyanazokASorok()
     // Loading the script once more changes nothing.
     TesztAdatbazis::betolt(TesztAdatbazis::schemaFajl());
     QCOMPARE(kulcsok(), k);
+}
+
+void TestForgalomSql::osszegzesElobb()
+{
+    // The statements that add up before the joins give the rows of the
+    // ones that join every line first; the category chart's statement those
+    // of the chart's original text.
+    int osszevetve = 0;
+    for (const Szakasz& i : idoszakok()) {
+        for (const Jelentes& j : Jelentesek(i.tol, i.ig, m_b)) {
+            if (j.elore.isEmpty())
+                continue;
+            QCOMPARE(sorok(j.elore), sorok(j.sql));
+            ++osszevetve;
+        }
+        const QString eredeti =
+            QStringLiteral("SELECT cikkszam.kategoria, SUM(rendeles.db*rendeles.ar) AS osszar FROM "
+                           "rendeles INNER JOIN cikkszam ON (rendeles.cikkazon = "
+                           "cikkszam.cikkazon) WHERE (rendeles.datum BETWEEN ") +
+            SqlDatum(i.tol) + QStringLiteral(" and ") + SqlDatum(i.ig) +
+            QStringLiteral(") and (rendeles.fizetve='I') and (rendeles.torolve='N') GROUP BY "
+                           "cikkszam.kategoria ORDER BY 1;");
+        QCOMPARE(sorok(MegoszlasSql(i.tol, i.ig)), sorok(eredeti));
+    }
+    QVERIFY(osszevetve > 0);
 }
 
 void TestForgalomSql::lapozottRendelesek()

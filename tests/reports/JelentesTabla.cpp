@@ -1,0 +1,186 @@
+#include "JelentesTabla.h"
+
+#include "ForgalomAdat.h"
+#include "Seged.h"
+
+namespace
+{
+
+QString L(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+// The report family's period statements, as the family's members run them
+// after their run-time rewriting (the members' own module replaces this
+// table once both are in one tree), and the browsers' and charts' ones.
+QList<Jelentes> Jelentesek(const QDate& tol, const QDate& ig, const TortenetBeallitas& b)
+{
+    const QString p =
+        L("(rendeles.datum BETWEEN ") + SqlDatum(tol) + L(" AND ") + SqlDatum(ig) + L(")");
+    const QString fizetett = L("WHERE (rendeles.fizetve='I') AND (rendeles.torolve='N') AND ") + p;
+    const QString hivas = L("(") + SqlDatum(tol) + L(",") + SqlDatum(ig) + L(");");
+    auto alap = [&](const QString& kulcs, const QString& ertekek) {
+        return L("SELECT ") + kulcs + L(", ") + ertekek + L(" FROM rendeles ") + fizetett +
+               L(" GROUP BY ") + kulcs + L(";");
+    };
+    const QString osszeg = L("SUM(rendeles.db*rendeles.ar)");
+    const QString dbOsszeg = L("SUM(rendeles.db), SUM(rendeles.db*rendeles.ar)");
+    const QString sorok =
+        L("SELECT rendeles.datum, rendeles.muszak, CONCAT(rendeles.datum,' / ',rendeles.muszak) "
+          "AS datumstr, asztal.asztal_nev, pincer.pincer_nev, %1 cikkszam.cikkszam_nev, "
+          "rendeles.db, rendeles.db*rendeles.ar AS ar FROM rendeles LEFT OUTER JOIN asztal ON "
+          "(rendeles.asztal=asztal.asztal) LEFT OUTER JOIN pincer ON "
+          "(rendeles.pincer=pincer.pincer) LEFT OUTER JOIN cikkszam ON "
+          "(rendeles.cikkazon=cikkszam.cikkazon) %2 WHERE %3 ORDER BY "
+          "rendeles.datum,rendeles.muszak,asztal.asztal_nev,rendeles.rogzitve,"
+          "cikkszam.cikkszam_nev,rendeles.db;");
+    const QString sorokAlap = L("SELECT rendeles.rendelesazon, rendeles.datum, rendeles.muszak, "
+                                "rendeles.asztal, rendeles.pincer, rendeles.cikkazon, "
+                                "rendeles.storno, rendeles.db, rendeles.db*rendeles.ar FROM "
+                                "rendeles WHERE %1;");
+    const QString negativ = p + L(" AND (rendeles.torolve='N') AND (rendeles.db<0) AND "
+                                  "(rendeles.cikkazon<>-1)");
+    const QString sztorno = p + L(" AND (rendeles.torolve='I')");
+    const QString kedv = L(" AND (rendeles.cikkazon=") + QString::number(b.kedvCikk()) + L(")");
+
+    // Sums per key first ("elore"): the lines of the period added up by
+    // `kulcs` into the named columns, as the derived table s.
+    auto elore = [&](const QString& kulcs, const QString& ertekek) {
+        return L("(SELECT ") + kulcs + L(", ") + ertekek + L(" FROM rendeles ") + fizetett +
+               L(" GROUP BY ") + kulcs + L(") s");
+    };
+    const QString cikkOsszeg =
+        elore(L("rendeles.cikkazon"), L("SUM(rendeles.db*rendeles.ar) AS osszar"));
+    const QString cikkDbOsszeg =
+        elore(L("rendeles.cikkazon"), L("SUM(rendeles.db) AS db, "
+                                        "SUM(rendeles.db*rendeles.ar) AS osszar"));
+    const QString cikkJoin = L(" LEFT OUTER JOIN cikkszam ON (s.cikkazon=cikkszam.cikkazon)");
+
+    // The report family's period statements, as its members run them after
+    // their run-time rewriting (the members' own module replaces this part
+    // of the table once both are in one tree); then the browsers' and the
+    // charts' own.
+    return {
+        {L("Fodrászok forgalma (rpt_EgyAsztal3)"),
+         L("SELECT asztal.asztal_nev, SUM(rendeles.db*rendeles.ar) AS osszar FROM rendeles LEFT "
+           "OUTER JOIN asztal ON (rendeles.asztal=asztal.asztal) ") +
+             fizetett +
+             L(" GROUP BY rendeles.asztal,asztal.asztal_nev ORDER BY "
+               "asztal.asztal_nev,rendeles.asztal;"),
+         alap(L("rendeles.asztal"), osszeg),
+         L("SELECT asztal.asztal_nev, s.osszar FROM ") +
+             elore(L("rendeles.asztal"), L("SUM(rendeles.db*rendeles.ar) AS osszar")) +
+             L(" LEFT OUTER JOIN asztal ON (s.asztal=asztal.asztal) ORDER BY "
+               "asztal.asztal_nev,s.asztal;")},
+        {L("Forgalom cikkenként (rpt_ForgCikkIdo)"),
+         L("SELECT cikkszam.kategoria, cikkszam.cikkszam, cikkszam.cikkszam_nev, "
+           "SUM(rendeles.db) AS db, SUM(rendeles.db*rendeles.ar) AS osszar FROM rendeles LEFT "
+           "OUTER JOIN cikkszam ON (rendeles.cikkazon=cikkszam.cikkazon) ") +
+             fizetett +
+             L(" GROUP BY cikkszam.kategoria,cikkszam.cikkszam,cikkszam.cikkszam_nev ORDER BY "
+               "cikkszam.kategoria,cikkszam.cikkszam,cikkszam.cikkszam_nev;"),
+         alap(L("rendeles.cikkazon"), dbOsszeg),
+         L("SELECT cikkszam.kategoria, cikkszam.cikkszam, cikkszam.cikkszam_nev, SUM(s.db) AS db, "
+           "SUM(s.osszar) AS osszar FROM ") +
+             cikkDbOsszeg + cikkJoin +
+             L(" GROUP BY cikkszam.kategoria,cikkszam.cikkszam,cikkszam.cikkszam_nev ORDER BY "
+               "cikkszam.kategoria,cikkszam.cikkszam,cikkszam.cikkszam_nev;")},
+        {L("Forgalom kategóriánként (rpt_KatIdoszak)"),
+         L("SELECT cikkat.cikkat_nev AS kategoria, SUM(rendeles.db*rendeles.ar) AS osszar FROM "
+           "rendeles LEFT OUTER JOIN cikkszam ON (rendeles.cikkazon=cikkszam.cikkazon) LEFT OUTER "
+           "JOIN cikkat ON (cikkszam.cikkat=cikkat.cikkat) ") +
+             fizetett + L(" GROUP BY cikkat.cikkat_nev ORDER BY cikkat.cikkat_nev;"),
+         alap(L("rendeles.cikkazon"), osszeg),
+         L("SELECT cikkat.cikkat_nev AS kategoria, SUM(s.osszar) AS osszar FROM ") + cikkOsszeg +
+             cikkJoin +
+             L(" LEFT OUTER JOIN cikkat ON (cikkszam.cikkat=cikkat.cikkat) GROUP BY "
+               "cikkat.cikkat_nev ORDER BY cikkat.cikkat_nev;")},
+        {L("Forgalom besorolásonként (rpt_ForgBesMost)"),
+         L("SELECT besorolas.besorolas_nev AS kategoria, SUM(rendeles.db*rendeles.ar) AS osszar "
+           "FROM rendeles LEFT OUTER JOIN cikkszam ON (rendeles.cikkazon=cikkszam.cikkazon) LEFT "
+           "OUTER JOIN besorolas ON (cikkszam.besorolas=besorolas.besorolas) ") +
+             fizetett + L(" GROUP BY besorolas.besorolas_nev ORDER BY besorolas.besorolas_nev;"),
+         alap(L("rendeles.cikkazon"), osszeg),
+         L("SELECT besorolas.besorolas_nev AS kategoria, SUM(s.osszar) AS osszar FROM ") +
+             cikkOsszeg + cikkJoin +
+             L(" LEFT OUTER JOIN besorolas ON (cikkszam.besorolas=besorolas.besorolas) GROUP BY "
+               "besorolas.besorolas_nev ORDER BY besorolas.besorolas_nev;")},
+        {L("Besorolásonként részletes (rpt_ForgBesMost2)"),
+         L("SELECT besorolas.besorolas_nev AS kategoria, cikkszam.cikkszam, "
+           "cikkszam.cikkszam_nev, SUM(rendeles.db) AS db, SUM(rendeles.db*rendeles.ar) AS "
+           "osszar FROM rendeles LEFT OUTER JOIN cikkszam ON "
+           "(rendeles.cikkazon=cikkszam.cikkazon) LEFT OUTER JOIN besorolas ON "
+           "(cikkszam.besorolas=besorolas.besorolas) ") +
+             fizetett +
+             L(" GROUP BY besorolas.besorolas_nev,cikkszam.cikkszam,cikkszam.cikkszam_nev ORDER "
+               "BY besorolas.besorolas_nev,cikkszam.cikkszam,cikkszam.cikkszam_nev;"),
+         alap(L("rendeles.cikkazon"), dbOsszeg),
+         L("SELECT besorolas.besorolas_nev AS kategoria, cikkszam.cikkszam, "
+           "cikkszam.cikkszam_nev, SUM(s.db) AS db, SUM(s.osszar) AS osszar FROM ") +
+             cikkDbOsszeg + cikkJoin +
+             L(" LEFT OUTER JOIN besorolas ON (cikkszam.besorolas=besorolas.besorolas) GROUP BY "
+               "besorolas.besorolas_nev,cikkszam.cikkszam,cikkszam.cikkszam_nev ORDER BY "
+               "besorolas.besorolas_nev,cikkszam.cikkszam,cikkszam.cikkszam_nev;")},
+        {L("Sorok negatív mennyiséggel (rpt_Negativ)"),
+         sorok.arg(QString(), QString(), negativ),
+         sorokAlap.arg(negativ),
+         {}},
+        {L("Sztornózott sorok (rpt_StornoSor)"),
+         sorok.arg(L("storno.storno_nev,"),
+                   L("LEFT OUTER JOIN storno ON (rendeles.storno=storno.storno)"), sztorno),
+         sorokAlap.arg(sztorno),
+         {}},
+        {L("Kedvezmények időszakra (rpt_KedvOssz2)"),
+         L("SELECT asztal.asztal_nev AS pincer_nev, rendeles.megjegyzes, rendeles.ar FROM "
+           "rendeles LEFT OUTER JOIN asztal ON (rendeles.asztal=asztal.asztal) ") +
+             fizetett + kedv + L(" ORDER BY rendeles.asztal,rendeles.datum,rendeles.rendelesazon;"),
+         L("SELECT rendeles.asztal, rendeles.megjegyzes, rendeles.ar FROM rendeles ") + fizetett +
+             kedv + L(";"),
+         {}},
+        {L("Haszon számítás (sp_haszon)"),
+         L("CALL sp_haszon") + hivas,
+         alap(L("rendeles.cikkazon"), dbOsszeg),
+         {}},
+        {L("Alapanyagok fogyása (sp_alapanyagfogy)"),
+         L("CALL sp_alapanyagfogy") + hivas,
+         alap(L("rendeles.cikkazon"), L("SUM(rendeles.db)")),
+         {}},
+        {L("Hét napjaira (sp_naponkent)"),
+         L("CALL sp_naponkent") + hivas,
+         alap(L("rendeles.datum"), osszeg),
+         {}},
+        // The commission report's statement on the view: the view gives one
+        // row per sold line, so the names and rates are looked up and the
+        // groups formed line by line.
+        {L("Jutalék számítás (vw_jutalekszamol)"),
+         L("SELECT asztal, asztal_nev, besorolas_nev, szazalek, SUM(osszar) osszar, "
+           "SUM(bekerules) bekerules, SUM(jutalek) jutalek FROM vw_jutalekszamol WHERE (datum "
+           "BETWEEN ") +
+             SqlDatum(tol) + L(" AND ") + SqlDatum(ig) +
+             L(") GROUP BY asztal,asztal_nev,besorolas_nev,szazalek ORDER BY 2,1,3;"),
+         alap(L("rendeles.asztal, rendeles.cikkazon"), dbOsszeg),
+         L("SELECT s.asztal, a.asztal_nev, b.besorolas_nev, COALESCE(j.szazalek, 0) AS szazalek, "
+           "SUM(s.osszar) osszar, SUM(s.db * COALESCE(c.bekerules, 0)) bekerules, SUM((s.osszar - "
+           "s.db * COALESCE(c.bekerules, 0)) * COALESCE(j.szazalek, 0) / 100) jutalek FROM ") +
+             elore(L("rendeles.asztal, rendeles.cikkazon"),
+                   L("SUM(rendeles.db) AS db, SUM(rendeles.db*rendeles.ar) AS osszar")) +
+             L(" LEFT OUTER JOIN asztal a ON (s.asztal = a.asztal) LEFT OUTER JOIN cikkszam c ON "
+               "(s.cikkazon = c.cikkazon) LEFT OUTER JOIN besorolas b ON (c.besorolas = "
+               "b.besorolas) LEFT OUTER JOIN jutalek j ON (j.asztal = s.asztal) AND (j.besorolas "
+               "= c.besorolas) GROUP BY s.asztal, a.asztal_nev, b.besorolas_nev, "
+               "COALESCE(j.szazalek, 0) ORDER BY 2,1,3;")},
+        {L("Óránkénti megoszlás, hétfő (vw_forgora)"),
+         ForgOraSql(tol, ig, 0),
+         L("SELECT rendeles.datum, HOUR(rendeles.rogzitve), SUM(rendeles.db*rendeles.ar) FROM "
+           "rendeles ") +
+             fizetett + L(" AND WEEKDAY(rendeles.datum) = 0 GROUP BY 1, 2;"),
+         {}},
+        {L("Kategóriák megoszlása (grafikon)"),
+         MegoszlasSql(tol, ig),
+         alap(L("rendeles.cikkazon"), osszeg),
+         {}},
+    };
+}
