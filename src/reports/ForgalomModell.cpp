@@ -51,6 +51,10 @@ QString ForgalomModell::Megjelenit(const QVariant& ertek, const QString& kep)
 
 QVariant ForgalomModell::data(const QModelIndex& index, int szerep) const
 {
+    // The edit role keeps the query model's own columns: record(row), and so
+    // mezo(), read a row through it.
+    if (szerep == Qt::EditRole)
+        return RacsModell::data(index, szerep);
     if (!index.isValid() || index.column() >= m_oszlopok.size())
         return QVariant();
     const OszlopLeiras& o = m_oszlopok.at(index.column());

@@ -9,3 +9,7 @@ target_link_libraries(vexlof_tortenet PUBLIC vexlof_data vexlof_forgalom_mag)
 
 vexlof_add_test(test_forgalom_sql SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_forgalom_sql.cpp
   LIBS vexlof_forgalom_mag vexlof_tortenet DB)
+vexlof_add_test(test_forgalom_adat SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_forgalom_adat.cpp
+  LIBS vexlof_forgalom_mag DB)
+vexlof_add_test(test_forgalom_ablak SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_forgalom_ablak.cpp
+  LIBS vexlof_forgalom DB WIDGETS)
