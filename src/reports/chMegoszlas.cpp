@@ -29,7 +29,7 @@ Tfrm_chMegoszlas::Tfrm_chMegoszlas(QWidget* szulo) : GrafikonAblak(L("frm_chMego
 {
     QChart* c = grafikon();
     m_torta = new QPieSeries(c);
-    m_torta->setPieSize(0.7);
+    m_torta->setPieSize(0.55);
     c->addSeries(m_torta);
     c->legend()->setAlignment(Qt::AlignRight);
 
@@ -49,7 +49,8 @@ void Tfrm_chMegoszlas::megnyit(const QDate& tol, const QDate& ig)
     for (const MegoszlasSzelet& s : m_adat)
         if (s.osszar > 0)
             ossz += s.osszar;
-    QStringList kimaradt;
+    QStringList& kimaradt = m_kimaradtak;
+    kimaradt.clear();
     for (const MegoszlasSzelet& s : m_adat) {
         if (s.osszar <= 0) {
             kimaradt << Nev(s.kategoria) + L(": ") + SzamFormat(s.osszar, L("### ### ##0"));
@@ -64,6 +65,14 @@ void Tfrm_chMegoszlas::megnyit(const QDate& tol, const QDate& ig)
                             ? QString()
                             : L("Nem ábrázolható (nem pozitív összeg):\n") + kimaradt.join('\n'));
     m_kimaradt->setVisible(!kimaradt.isEmpty());
+}
+
+QString Tfrm_chMegoszlas::lapFejlec() const
+{
+    QString s = GrafikonAblak::lapFejlec();
+    if (!m_kimaradtak.isEmpty())
+        s += L("   (nem ábrázolható: ") + m_kimaradtak.join(L(", ")) + L(")");
+    return s;
 }
 
 void ForgalomMegoszlas(QWidget* szulo)

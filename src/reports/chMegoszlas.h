@@ -26,10 +26,14 @@ public:
     QPieSeries* tortaSor() const { return m_torta; }
     QLabel* kimaradtCimke() const { return m_kimaradt; }
 
+    // The heading of printed pages names the categories left out too.
+    QString lapFejlec() const override;
+
 private:
     QList<MegoszlasSzelet> m_adat;
     QPieSeries* m_torta = nullptr;
     QLabel* m_kimaradt = nullptr;
+    QStringList m_kimaradtak;
 };
 
 // "Árbevétel megoszlása kategóriánként": the period dialog preset from one

@@ -48,14 +48,16 @@ void TortenetGeneral(const TortenetBeallitas& b, QSqlDatabase db)
     futtat(QStringLiteral(
         "INSERT INTO storno (storno, storno_nev) VALUES (1, 'Tévedés'), (2, 'Visszavét');"));
     // Items: every 50th without a category, with their own price and cost.
-    futtat(
-        QStringLiteral("INSERT INTO cikkszam (cikkazon, cikkszam, cikkszam_nev, ar, kategoria, "
-                       "besorolas, cikkat, bekerules) SELECT seq, LPAD(seq, 5, '0'), "
-                       "CONCAT('Szolgáltatás ', seq), 1000 + (seq * 37) MOD 9000, CONCAT('Kat ', "
-                       "1 + seq MOD ") +
-        K + QStringLiteral("), 1 + seq MOD ") + B +
-        QStringLiteral(", IF(seq MOD 50 = 0, 0, 1 + seq MOD ") + K +
-        QStringLiteral("), (seq * 13) MOD 2000 FROM seq_1_to_") + C + QLatin1Char(';'));
+    futtat(QStringLiteral("INSERT INTO cikkszam (cikkazon, cikkszam, cikkszam_nev, ar, kategoria, "
+                          "besorolas, cikkat, bekerules) SELECT seq, LPAD(seq, 5, '0'), "
+                          "CONCAT('Szolgáltatás ', seq), 1000 + (seq * 37) MOD 9000, "
+                          "COALESCE(ELT(1 + seq MOD ") +
+           K +
+           QStringLiteral(", 'Vágás', 'Festés', 'Dauer', 'Kozmetika', 'Termék', 'Manikűr', "
+                          "'Pedikűr', 'Szolárium'), CONCAT('Kat ', 1 + seq MOD ") +
+           K + QStringLiteral(")), 1 + seq MOD ") + B +
+           QStringLiteral(", IF(seq MOD 50 = 0, 0, 1 + seq MOD ") + K +
+           QStringLiteral("), (seq * 13) MOD 2000 FROM seq_1_to_") + C + QLatin1Char(';'));
     futtat(QStringLiteral("INSERT INTO cikkszam (cikkazon, cikkszam, cikkszam_nev, ar, kategoria, "
                           "besorolas, cikkat) VALUES (") +
            kedv + QStringLiteral(", 'KEDV', 'Kedvezmény', 0, 'Kedvezmény', ") + B +

@@ -12,4 +12,4 @@ vexlof_add_test(test_forgalom_sql SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_forgalo
 vexlof_add_test(test_forgalom_adat SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_forgalom_adat.cpp
   LIBS vexlof_forgalom_mag DB)
 vexlof_add_test(test_forgalom_ablak SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_forgalom_ablak.cpp
-  LIBS vexlof_forgalom DB WIDGETS)
+  LIBS vexlof_forgalom vexlof_tortenet DB WIDGETS)

@@ -23,6 +23,7 @@
 #include "Seged.h"
 #include "SegedUI.h"
 #include "TesztAdatbazis.h"
+#include "Tortenet.h"
 #include "Uzenetek.h"
 #include "chForgOra.h"
 #include "chMegoszlas.h"
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void orankent();
     void orankentKimenetek();
     void megoszlas();
+    void kepek();
 };
 
 void TestForgalomAblak::initTestCase()
@@ -178,8 +180,6 @@ void TestForgalomAblak::bongeszo()
     QCOMPARE(hatter(2), QColor(196, 224, 255));
     QCOMPARE(betu(2), QColor(0, 0, 128));
     QCOMPARE(s->data(s->index(1, 3)).toString(), SzamFormat(-3000, PenzKep));
-    w.resize(820, 560);
-    kepMent(&w, QStringLiteral("forgalom_bongeszo"));
 }
 
 void TestForgalomAblak::bongeszoMa()
@@ -284,8 +284,10 @@ void TestForgalomAblak::archivum()
     QCOMPARE(w.szamlalo()->text(), RekordSzamlalo(3, 2));
     QCOMPARE(s->rowCount(), 3);
     QCOMPARE(s->data(s->index(0, 1)).toString(), QStringLiteral("Sampon"));
-    w.resize(820, 480);
-    kepMent(&w, QStringLiteral("forgalom_archivum"));
+    if (qEnvironmentVariableIsSet("VEXLOF_KEPEK")) {
+        w.resize(820, 480);
+        kepMent(&w, QStringLiteral("forgalom_archivum"));
+    }
 
     // Another shift of the day has no orders.
     w.megnyit(nap, 2);
@@ -385,8 +387,6 @@ void TestForgalomAblak::orankent()
     QCOMPARE(w.forgalomSor()->at(0).y(), 16000.0);
     QCOMPARE(w.forgalomSor()->color(), QColor(Qt::red));
     QVERIFY(!w.forgalomSor()->pointsVisible());
-    w.resize(900, 560);
-    kepMent(&w, QStringLiteral("forgalom_orankent"));
     QVERIFY(m_uzenetek.isEmpty());
 }
 
@@ -434,11 +434,6 @@ void TestForgalomAblak::orankentKimenetek()
     QCOMPARE(m_uzenetek.first().tipus, UzenetAdat::Hiba);
     m_uzenetek.clear();
 
-    // The page image for looking at it (the PDF of the chart).
-    const QString docs = qEnvironmentVariable("VEXLOF_KEPEK");
-    if (!docs.isEmpty())
-        w.pdfMentes(docs + QStringLiteral("/forgalom_orankent.pdf"));
-
     GrafikonAblak::fajlValaszto() = fajlValaszto;
     GrafikonAblak::nyomtatoValaszto() = nyomtatoValaszto;
 
@@ -468,17 +463,53 @@ void TestForgalomAblak::megoszlas()
                                     QStringLiteral("Termék=2500"), QStringLiteral("Vágás=8000")}));
     QVERIFY(w.kimaradtCimke()->isVisible());
     QVERIFY(w.kimaradtCimke()->text().contains(QStringLiteral("Kedvezmény")));
-    w.resize(900, 560);
-    kepMent(&w, QStringLiteral("forgalom_megoszlas"));
-    const QString docs = qEnvironmentVariable("VEXLOF_KEPEK");
-    if (!docs.isEmpty())
-        w.pdfMentes(docs + QStringLiteral("/forgalom_megoszlas.pdf"));
 
     // A period without turnover: an empty pie, no error.
     w.megnyit(nap.addDays(1), nap.addDays(2));
     QCOMPARE(w.tortaSor()->count(), 0);
     QVERIFY(!w.kimaradtCimke()->isVisible());
     QVERIFY(m_uzenetek.isEmpty());
+}
+
+// Pictures of the windows on a generated month for the documentation, when
+// VEXLOF_KEPEK names their folder (the data replaces the fixture: last).
+void TestForgalomAblak::kepek()
+{
+    const QString mappa = qEnvironmentVariable("VEXLOF_KEPEK");
+    if (mappa.isEmpty())
+        QSKIP("VEXLOF_KEPEK is not set");
+    TortenetBeallitas b;
+    b.sorok = 9000;
+    b.napok = 45;
+    b.utolsoNap = QDate::currentDate().addDays(-1);
+    b.asztalok = 6;
+    b.cikkek = 40;
+    TortenetGeneral(b);
+    Beall.kedvsor = b.kedvCikk();
+    Beall.szervsor = b.szervCikk();
+    const QDate tol = b.utolsoNap.addDays(-27);
+
+    Tfrm_ForgLista l;
+    l.megnyit(false, tol, b.utolsoNap);
+    QVERIFY(aktival(&l));
+    l.resize(820, 560);
+    l.rendelesRacs()->setCurrentIndex(l.rendelesModell()->index(29, 0));
+    kepMent(&l, QStringLiteral("forgalom_bongeszo"));
+
+    Tfrm_chForgOra o;
+    o.megnyit(tol, b.utolsoNap);
+    QVERIFY(aktival(&o));
+    o.resize(900, 560);
+    o.napGombok().at(4)->click();
+    kepMent(&o, QStringLiteral("forgalom_orankent"));
+    o.pdfMentes(mappa + QStringLiteral("/forgalom_orankent.pdf"));
+
+    Tfrm_chMegoszlas m;
+    m.megnyit(tol, b.utolsoNap);
+    QVERIFY(aktival(&m));
+    m.resize(900, 560);
+    kepMent(&m, QStringLiteral("forgalom_megoszlas"));
+    m.pdfMentes(mappa + QStringLiteral("/forgalom_megoszlas.pdf"));
 }
 
 QTEST_MAIN(TestForgalomAblak)
