@@ -13,3 +13,6 @@ vexlof_add_test(test_forgalom_adat SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_forgal
   LIBS vexlof_forgalom_mag DB)
 vexlof_add_test(test_forgalom_ablak SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_forgalom_ablak.cpp
   LIBS vexlof_forgalom vexlof_tortenet DB WIDGETS)
+vexlof_add_test(test_forgalom_parancsok SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_forgalom_parancsok.cpp
+  LIBS vexlof_appteszt DB WIDGETS)
+target_include_directories(test_forgalom_parancsok PRIVATE ${PROJECT_SOURCE_DIR}/tests/app)
