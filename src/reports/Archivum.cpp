@@ -13,14 +13,10 @@
 #include "SzovegNyomtat.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QSplitter>
-#include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace
 {
@@ -63,18 +59,8 @@ Tfrm_Arhivum::Tfrm_Arhivum(QWidget* szulo) : QDialog(szulo)
                                  QStyle::SP_DialogCloseButton);
     QToolBar* eszkoztar = AblakEszkoztar(this, {aLista, m_aRendeles, nullptr, aBezar});
 
-    QLabel* panel = CimPanel(QString(), Qt::AlignLeft | Qt::AlignVCenter, this);
-    m_datumCimke = new QLabel(panel);
-    m_datumCimke->setObjectName(L("lblDatum"));
-    m_muszakCimke = new QLabel(panel);
-    m_muszakCimke->setObjectName(L("lblMuszak"));
-    auto* panelSor = new QHBoxLayout(panel);
-    panelSor->setContentsMargins(8, 2, 8, 2);
-    panelSor->addWidget(m_datumCimke);
-    panelSor->addSpacing(24);
-    panelSor->addWidget(m_muszakCimke);
-    panelSor->addStretch(1);
-    panel->setMinimumHeight(34);
+    QLabel* panel = KetCimkesPanel(this, QString(), Qt::AlignLeft | Qt::AlignVCenter, "lblDatum",
+                                   &m_datumCimke, "lblMuszak", &m_muszakCimke);
 
     m_rendelesek = new ForgalomModell(RendelesOszlopok(), this);
     m_rendelesRacs = ListaRacs(this, "grdRendelesek", m_rendelesek, 0);
@@ -93,24 +79,8 @@ Tfrm_Arhivum::Tfrm_Arhivum(QWidget* szulo) : QDialog(szulo)
     m_szuro->setSourceModel(m_sorok);
     m_sorRacs = ListaRacs(this, "grdSorok", m_szuro, 0);
 
-    auto* oszto = new QSplitter(Qt::Horizontal, this);
-    oszto->setObjectName(L("Oszto"));
-    oszto->setChildrenCollapsible(false);
-    oszto->addWidget(m_rendelesRacs);
-    oszto->addWidget(m_sorRacs);
-    oszto->setStretchFactor(0, 2);
-    oszto->setStretchFactor(1, 3);
-
-    QStatusBar* allapot = nullptr;
-    m_szamlalo = SzamlaloSor(this, &allapot);
-
-    auto* fo = new QVBoxLayout(this);
-    fo->setContentsMargins(0, 0, 0, 0);
-    fo->setSpacing(0);
-    fo->addWidget(eszkoztar);
-    fo->addWidget(panel);
-    fo->addWidget(oszto, 1);
-    fo->addWidget(allapot);
+    m_szamlalo =
+        KetRacsElrendezes(this, eszkoztar, panel, m_rendelesRacs, m_sorRacs, Qt::Horizontal, 2, 3);
 
     connect(aLista, &QAction::triggered, this, &Tfrm_Arhivum::listaNyomtatas);
     connect(m_aRendeles, &QAction::triggered, this, &Tfrm_Arhivum::rendelesNyomtatas);

@@ -15,14 +15,10 @@
 #include "Uzenetek.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QSplitter>
-#include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace
 {
@@ -65,18 +61,8 @@ Tfrm_ForgLista::Tfrm_ForgLista(QWidget* szulo) : QDialog(szulo)
                                  QStyle::SP_DialogCloseButton);
     QToolBar* eszkoztar = AblakEszkoztar(this, {m_aUjra, nullptr, aBezar});
 
-    QLabel* cim = CimPanel(L("Forgalom lista  "), Qt::AlignRight | Qt::AlignVCenter, this);
-    m_tol = new QLabel(cim);
-    m_tol->setObjectName(L("lblTol"));
-    m_ig = new QLabel(cim);
-    m_ig->setObjectName(L("lblIg"));
-    auto* cimSor = new QHBoxLayout(cim);
-    cimSor->setContentsMargins(8, 2, 8, 2);
-    cimSor->addWidget(m_tol);
-    cimSor->addSpacing(16);
-    cimSor->addWidget(m_ig);
-    cimSor->addStretch(1);
-    cim->setMinimumHeight(34);
+    QLabel* cim = KetCimkesPanel(this, L("Forgalom lista  "), Qt::AlignRight | Qt::AlignVCenter,
+                                 "lblTol", &m_tol, "lblIg", &m_ig);
 
     m_rendelesek = new ForgListaModell(this);
     m_rendelesRacs = ListaRacs(this, "grdRendelesek", m_rendelesek, ForgListaModell::Datum);
@@ -99,24 +85,8 @@ Tfrm_ForgLista::Tfrm_ForgLista(QWidget* szulo) : QDialog(szulo)
     };
     m_sorRacs = ListaRacs(this, "grdSorok", m_sorok, -1);
 
-    auto* oszto = new QSplitter(Qt::Vertical, this);
-    oszto->setObjectName(L("Oszto"));
-    oszto->setChildrenCollapsible(false);
-    oszto->addWidget(m_rendelesRacs);
-    oszto->addWidget(m_sorRacs);
-    oszto->setStretchFactor(0, 3);
-    oszto->setStretchFactor(1, 2);
-
-    QStatusBar* allapot = nullptr;
-    m_szamlalo = SzamlaloSor(this, &allapot);
-
-    auto* fo = new QVBoxLayout(this);
-    fo->setContentsMargins(0, 0, 0, 0);
-    fo->setSpacing(0);
-    fo->addWidget(eszkoztar);
-    fo->addWidget(cim);
-    fo->addWidget(oszto, 1);
-    fo->addWidget(allapot);
+    m_szamlalo =
+        KetRacsElrendezes(this, eszkoztar, cim, m_rendelesRacs, m_sorRacs, Qt::Vertical, 3, 2);
 
     connect(m_aUjra, &QAction::triggered, this, &Tfrm_ForgLista::ujraNyomtat);
     connect(aBezar, &QAction::triggered, this, &QDialog::reject);

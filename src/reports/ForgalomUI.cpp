@@ -3,11 +3,14 @@
 #include "SegedUI.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 OszlopLeiras ForgOszlop(const char* mezo, const char* cim, double arany, const QString& kep,
                         bool jobbra)
@@ -71,15 +74,50 @@ void AranyosOszlopok(QTableView* racs, const QList<OszlopLeiras>& oszlopok)
     OszlopAranyok(racs, szazalekok, levonas);
 }
 
-QLabel* SzamlaloSor(QWidget* ablak, QStatusBar** sor)
+QLabel* KetCimkesPanel(QWidget* ablak, const QString& cim, Qt::Alignment igazitas,
+                       const char* elsoNev, QLabel** elso, const char* masodikNev, QLabel** masodik)
 {
-    auto* s = new QStatusBar(ablak);
-    s->setSizeGripEnabled(false);
-    auto* l = new QLabel(ablak);
-    l->setObjectName(QStringLiteral("lblSzamlalo"));
-    l->setMinimumWidth(110);
-    l->setAlignment(Qt::AlignCenter);
-    s->addWidget(l);
-    *sor = s;
-    return l;
+    QLabel* panel = CimPanel(cim, igazitas, ablak);
+    *elso = new QLabel(panel);
+    (*elso)->setObjectName(QLatin1String(elsoNev));
+    *masodik = new QLabel(panel);
+    (*masodik)->setObjectName(QLatin1String(masodikNev));
+    auto* sor = new QHBoxLayout(panel);
+    sor->setContentsMargins(8, 2, 8, 2);
+    sor->addWidget(*elso);
+    sor->addSpacing(20);
+    sor->addWidget(*masodik);
+    sor->addStretch(1);
+    panel->setMinimumHeight(34);
+    return panel;
+}
+
+QLabel* KetRacsElrendezes(QWidget* ablak, QToolBar* eszkoztar, QWidget* panel, QTableView* elso,
+                          QTableView* masodik, Qt::Orientation irany, int elsoArany,
+                          int masodikArany)
+{
+    auto* oszto = new QSplitter(irany, ablak);
+    oszto->setObjectName(QStringLiteral("Oszto"));
+    oszto->setChildrenCollapsible(false);
+    oszto->addWidget(elso);
+    oszto->addWidget(masodik);
+    oszto->setStretchFactor(0, elsoArany);
+    oszto->setStretchFactor(1, masodikArany);
+
+    auto* allapot = new QStatusBar(ablak);
+    allapot->setSizeGripEnabled(false);
+    auto* szamlalo = new QLabel(ablak);
+    szamlalo->setObjectName(QStringLiteral("lblSzamlalo"));
+    szamlalo->setMinimumWidth(110);
+    szamlalo->setAlignment(Qt::AlignCenter);
+    allapot->addWidget(szamlalo);
+
+    auto* fo = new QVBoxLayout(ablak);
+    fo->setContentsMargins(0, 0, 0, 0);
+    fo->setSpacing(0);
+    fo->addWidget(eszkoztar);
+    fo->addWidget(panel);
+    fo->addWidget(oszto, 1);
+    fo->addWidget(allapot);
+    return szamlalo;
 }

@@ -33,5 +33,14 @@ QToolBar* AblakEszkoztar(QWidget* ablak, const QList<QAction*>& akciok);
 QTableView* ListaRacs(QWidget* ablak, const char* nev, QAbstractItemModel* modell, int kulcsOszlop);
 // The columns' shares (OszlopLeiras::arany, in per cent) of the grid width.
 void AranyosOszlopok(QTableView* racs, const QList<OszlopLeiras>& oszlopok);
-// The status bar with its first panel (the record counter) returned.
-QLabel* SzamlaloSor(QWidget* ablak, QStatusBar** sor);
+// The title panel under the tool bar with two labels at its left (their
+// object names given), the title itself aligned as asked.
+QLabel* KetCimkesPanel(QWidget* ablak, const QString& cim, Qt::Alignment igazitas,
+                       const char* elsoNev, QLabel** elso, const char* masodikNev,
+                       QLabel** masodik);
+// The browser's and the archive's layout: the tool bar, the panel, the two
+// grids behind a splitter (their shares of it), the status bar. Returns the
+// status bar's first panel, the record counter.
+QLabel* KetRacsElrendezes(QWidget* ablak, QToolBar* eszkoztar, QWidget* panel, QTableView* elso,
+                          QTableView* masodik, Qt::Orientation irany, int elsoArany,
+                          int masodikArany);
