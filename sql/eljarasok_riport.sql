@@ -126,7 +126,9 @@ DELIMITER ;
 -- Profit by margin for the period, per sold item: quantity `db`, sales value
 -- `elad_ar` (SUM(db*ar)) and purchase value `besz_ar` (quantity times the
 -- item's unit cost), grouped and ordered by category. Discount lines are
--- items too and lower the sales value of their category.
+-- items too and lower the sales value of their category; a line without an
+-- item (a discount written while no discount item was set) counts with an
+-- empty category and no cost, so the sales values add up to the turnover.
 DROP PROCEDURE IF EXISTS sp_haszon;
 DELIMITER $$
 CREATE PROCEDURE sp_haszon(
@@ -144,7 +146,7 @@ BEGIN
              AND rl.torolve = 'N'
              AND rl.datum BETWEEN pd1 AND pd2
            GROUP BY rl.cikkazon) e
-    INNER JOIN cikkszam c ON (c.cikkazon = e.cikkazon)
+    LEFT OUTER JOIN cikkszam c ON (c.cikkazon = e.cikkazon)
     LEFT OUTER JOIN cikkat k ON (k.cikkat = c.cikkat)
     LEFT OUTER JOIN (SELECT cg.cikkazon, SUM(cg.db * g.ar) AS koltseg
                        FROM cikkgyujto cg
