@@ -4,7 +4,10 @@
 // and the ten years it prints each report's time and its ratio to the
 // plainest hand-written statement of the same numbers, measured in the same
 // run: the period's lines read once into the sums the report's numbers come
-// from (per service point, item, day, ...), without the names. Then the
+// from (per service point, item, day, ...), without the names. The reports'
+// statements are those the program runs (tests/reports/JelentesTabla.h:
+// the report family's through RiportUtasitas); where one joins every line
+// before adding up, the same rows added up first are timed beside it. Then the
 // short period again right after the ten years on the same connection
 // (plans reused), and the turnover browser's pages against its view read
 // whole. Run by hand:
@@ -63,15 +66,25 @@ double Ido(const QString& sql, QSqlDatabase db)
     return double(t.nsecsElapsed()) / 1e9;
 }
 
-// The median of three runs after one that warms the buffer pool up.
-double Meres(const QString& sql, QSqlDatabase db)
+// The statements run in turn, five rounds after one that warms the buffer
+// pool up (taking turns, a change of the machine's load hits them alike);
+// the median of each. Empty statements are left out (0).
+QList<double> Meres(const QStringList& utasitasok, QSqlDatabase db)
 {
-    Ido(sql, db);
-    double t[3];
-    for (double& x : t)
-        x = Ido(sql, db);
-    std::sort(t, t + 3);
-    return t[1];
+    QList<QList<double>> idok(utasitasok.size());
+    for (int kor = 0; kor < 6; ++kor)
+        for (int i = 0; i < utasitasok.size(); ++i)
+            if (!utasitasok.at(i).isEmpty()) {
+                const double t = Ido(utasitasok.at(i), db);
+                if (kor > 0)
+                    idok[i] << t;
+            }
+    QList<double> kozep;
+    for (QList<double>& l : idok) {
+        std::sort(l.begin(), l.end());
+        kozep << (l.isEmpty() ? 0.0 : l.at(l.size() / 2));
+    }
+    return kozep;
 }
 
 // A name padded to the width of the first column (by characters, not bytes).
@@ -124,8 +137,8 @@ void Meresek(const TortenetBeallitas& b, const KapcsolatAdat& adat)
                     "plain ms", "ratio", "sums first ms", "ratio");
         double legrosszabb = 0, leghosszabb = 0;
         for (const Jelentes& j : Jelentesek(sz.tol, sz.ig, b)) {
-            const double r = Meres(j.sql, db);
-            const double a = Meres(j.alap, db);
+            const QList<double> m = Meres({j.sql, j.alap, j.elore}, db);
+            const double r = m.at(0), a = m.at(1), e = m.at(2);
             if (sz.tol == szakaszok.first().tol)
                 honap.insert(j.nev, r);
             legrosszabb = std::max(legrosszabb, r / a);
@@ -133,7 +146,6 @@ void Meresek(const TortenetBeallitas& b, const KapcsolatAdat& adat)
             std::printf("  %s %10.1f %10.1f %7.2f", qPrintable(Oszlop(j.nev)), r * 1000, a * 1000,
                         r / a);
             if (!j.elore.isEmpty()) {
-                const double e = Meres(j.elore, db);
                 std::printf(" %14.1f %7.2f", e * 1000, e / a);
             }
             std::printf("\n");
@@ -151,11 +163,18 @@ void Meresek(const TortenetBeallitas& b, const KapcsolatAdat& adat)
     const QList<Jelentes> tiz = Jelentesek(b.elsoNap(), u, b);
     const QList<Jelentes> egy = Jelentesek(h.tol, h.ig, b);
     for (int i = 0; i < egy.size(); ++i) {
-        Ido(tiz.at(i).sql, db2);
-        const double t = Ido(egy.at(i).sql, db2);
+        // Three rounds of ten years and then the month; the month's median.
+        double m[3];
+        for (double& x : m) {
+            Ido(tiz.at(i).sql, db2);
+            x = Ido(egy.at(i).sql, db2);
+        }
+        std::sort(m, m + 3);
+        const double t = m[1];
         std::printf("  %s %10.1f %10.1f\n", qPrintable(Oszlop(egy.at(i).nev)), t * 1000,
                     honap.value(egy.at(i).nev) * 1000);
     }
+    db2 = QSqlDatabase();
     Kapcsolat::bezar(L("utana"));
 
     // The browser: its first page and a jump to the end, against the view
@@ -179,6 +198,7 @@ void Meresek(const TortenetBeallitas& b, const KapcsolatAdat& adat)
                 "page %.0f ms; the view read whole %.0f ms\n",
                 m.rowCount(), nyit * 1000, vege * 1000, kozep * 1000, egesz * 1000);
     Kapcsolat::foBezar();
+    db = QSqlDatabase();
     Kapcsolat::bezar(L("meres"));
 }
 
@@ -237,6 +257,7 @@ int main(int argc, char** argv)
                     SqlEgesz(L("SELECT @@innodb_buffer_pool_size DIV 1048576;"), 0, db),
                     SqlEgesz(L("SELECT COUNT(*) FROM vw_forglista1;"), 0, db),
                     qPrintable(Terheles()));
+        db = QSqlDatabase();
         Kapcsolat::bezar(L("epites"));
         Meresek(b, adat);
     } catch (const Hiba& h) {

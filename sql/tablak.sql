@@ -507,7 +507,8 @@ CREATE TABLE IF NOT EXISTS arvaltozas (
 -- a period; these keys hold every column they read, so a report reads only
 -- its period's part of one key and never the rows themselves:
 --   forgalom_nap:    by day (the periods, the browser's orders in order,
---                    the hours of the hourly chart);
+--                    the hours of the hourly chart, the voided and
+--                    negative lines);
 --   forgalom_asztal: by service point and day (reports per service point);
 --   forgalom_cikk:   by item and day (reports per item, category,
 --                    classification, the discount and service-charge lines).
@@ -516,7 +517,7 @@ CREATE TABLE IF NOT EXISTS arvaltozas (
 -- second load changes nothing); on a new database the table is still empty.
 -- ---------------------------------------------------------------------------
 SET @vexlof_kulcs = (SELECT GROUP_CONCAT(m ORDER BY s SEPARATOR ', ') FROM (
-    SELECT 1 AS s, 'ADD KEY forgalom_nap (datum, muszak, rendeles, torolve, fizetve, asztal, pincer, cikkazon, db, ar, rogzitve)' AS m
+    SELECT 1 AS s, 'ADD KEY forgalom_nap (datum, muszak, rendeles, torolve, fizetve, asztal, pincer, cikkazon, db, ar, rogzitve, storno)' AS m
       FROM DUAL
      WHERE NOT EXISTS (SELECT 1 FROM information_schema.STATISTICS
                         WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'rendeles'

@@ -1,6 +1,7 @@
 #include "JelentesTabla.h"
 
 #include "ForgalomAdat.h"
+#include "RiportCsalad.h"
 #include "Seged.h"
 
 namespace
@@ -21,22 +22,12 @@ QList<Jelentes> Jelentesek(const QDate& tol, const QDate& ig, const TortenetBeal
     const QString p =
         L("(rendeles.datum BETWEEN ") + SqlDatum(tol) + L(" AND ") + SqlDatum(ig) + L(")");
     const QString fizetett = L("WHERE (rendeles.fizetve='I') AND (rendeles.torolve='N') AND ") + p;
-    const QString hivas = L("(") + SqlDatum(tol) + L(",") + SqlDatum(ig) + L(");");
     auto alap = [&](const QString& kulcs, const QString& ertekek) {
         return L("SELECT ") + kulcs + L(", ") + ertekek + L(" FROM rendeles ") + fizetett +
                L(" GROUP BY ") + kulcs + L(";");
     };
     const QString osszeg = L("SUM(rendeles.db*rendeles.ar)");
     const QString dbOsszeg = L("SUM(rendeles.db), SUM(rendeles.db*rendeles.ar)");
-    const QString sorok =
-        L("SELECT rendeles.datum, rendeles.muszak, CONCAT(rendeles.datum,' / ',rendeles.muszak) "
-          "AS datumstr, asztal.asztal_nev, pincer.pincer_nev, %1 cikkszam.cikkszam_nev, "
-          "rendeles.db, rendeles.db*rendeles.ar AS ar FROM rendeles LEFT OUTER JOIN asztal ON "
-          "(rendeles.asztal=asztal.asztal) LEFT OUTER JOIN pincer ON "
-          "(rendeles.pincer=pincer.pincer) LEFT OUTER JOIN cikkszam ON "
-          "(rendeles.cikkazon=cikkszam.cikkazon) %2 WHERE %3 ORDER BY "
-          "rendeles.datum,rendeles.muszak,asztal.asztal_nev,rendeles.rogzitve,"
-          "cikkszam.cikkszam_nev,rendeles.db;");
     const QString sorokAlap = L("SELECT rendeles.rendelesazon, rendeles.datum, rendeles.muszak, "
                                 "rendeles.asztal, rendeles.pincer, rendeles.cikkazon, "
                                 "rendeles.storno, rendeles.db, rendeles.db*rendeles.ar FROM "
@@ -59,64 +50,41 @@ QList<Jelentes> Jelentesek(const QDate& tol, const QDate& ig, const TortenetBeal
                                         "SUM(rendeles.db*rendeles.ar) AS osszar"));
     const QString cikkJoin = L(" LEFT OUTER JOIN cikkszam ON (s.cikkazon=cikkszam.cikkazon)");
 
-    // The report family's period statements, as its members run them after
-    // their run-time rewriting (the members' own module replaces this part
-    // of the table once both are in one tree); then the browsers' and the
-    // charts' own.
+    // The report family's period statements exactly as its members run them
+    // (RiportUtasitas, the wide layouts), then the commission report's, the
+    // browsers' and the charts' own.
+    RParam par = RParamIdoszak(tol, ig);
+    par.kedvsor = b.kedvCikk();
+    par.szervsor = b.szervCikk();
+    par.bonuszcikkazon = -1;
+    auto csalad = [&par](Riport r) { return RiportUtasitas(r, false, par); };
     return {
-        {L("Fodrászok forgalma (rpt_EgyAsztal3)"),
-         L("SELECT asztal.asztal_nev, SUM(rendeles.db*rendeles.ar) AS osszar FROM rendeles LEFT "
-           "OUTER JOIN asztal ON (rendeles.asztal=asztal.asztal) ") +
-             fizetett +
-             L(" GROUP BY rendeles.asztal,asztal.asztal_nev ORDER BY "
-               "asztal.asztal_nev,rendeles.asztal;"),
+        {L("Fodrászok forgalma (rpt_EgyAsztal3)"), csalad(Riport::EgyAsztal3),
          alap(L("rendeles.asztal"), osszeg),
          L("SELECT asztal.asztal_nev, s.osszar FROM ") +
              elore(L("rendeles.asztal"), L("SUM(rendeles.db*rendeles.ar) AS osszar")) +
              L(" LEFT OUTER JOIN asztal ON (s.asztal=asztal.asztal) ORDER BY "
                "asztal.asztal_nev,s.asztal;")},
-        {L("Forgalom cikkenként (rpt_ForgCikkIdo)"),
-         L("SELECT cikkszam.kategoria, cikkszam.cikkszam, cikkszam.cikkszam_nev, "
-           "SUM(rendeles.db) AS db, SUM(rendeles.db*rendeles.ar) AS osszar FROM rendeles LEFT "
-           "OUTER JOIN cikkszam ON (rendeles.cikkazon=cikkszam.cikkazon) ") +
-             fizetett +
-             L(" GROUP BY cikkszam.kategoria,cikkszam.cikkszam,cikkszam.cikkszam_nev ORDER BY "
-               "cikkszam.kategoria,cikkszam.cikkszam,cikkszam.cikkszam_nev;"),
+        {L("Forgalom cikkenként (rpt_ForgCikkIdo)"), csalad(Riport::ForgCikkIdo),
          alap(L("rendeles.cikkazon"), dbOsszeg),
          L("SELECT cikkszam.kategoria, cikkszam.cikkszam, cikkszam.cikkszam_nev, SUM(s.db) AS db, "
            "SUM(s.osszar) AS osszar FROM ") +
              cikkDbOsszeg + cikkJoin +
              L(" GROUP BY cikkszam.kategoria,cikkszam.cikkszam,cikkszam.cikkszam_nev ORDER BY "
                "cikkszam.kategoria,cikkszam.cikkszam,cikkszam.cikkszam_nev;")},
-        {L("Forgalom kategóriánként (rpt_KatIdoszak)"),
-         L("SELECT cikkat.cikkat_nev AS kategoria, SUM(rendeles.db*rendeles.ar) AS osszar FROM "
-           "rendeles LEFT OUTER JOIN cikkszam ON (rendeles.cikkazon=cikkszam.cikkazon) LEFT OUTER "
-           "JOIN cikkat ON (cikkszam.cikkat=cikkat.cikkat) ") +
-             fizetett + L(" GROUP BY cikkat.cikkat_nev ORDER BY cikkat.cikkat_nev;"),
+        {L("Forgalom kategóriánként (rpt_KatIdoszak)"), csalad(Riport::KatIdoszak),
          alap(L("rendeles.cikkazon"), osszeg),
          L("SELECT cikkat.cikkat_nev AS kategoria, SUM(s.osszar) AS osszar FROM ") + cikkOsszeg +
              cikkJoin +
              L(" LEFT OUTER JOIN cikkat ON (cikkszam.cikkat=cikkat.cikkat) GROUP BY "
                "cikkat.cikkat_nev ORDER BY cikkat.cikkat_nev;")},
-        {L("Forgalom besorolásonként (rpt_ForgBesMost)"),
-         L("SELECT besorolas.besorolas_nev AS kategoria, SUM(rendeles.db*rendeles.ar) AS osszar "
-           "FROM rendeles LEFT OUTER JOIN cikkszam ON (rendeles.cikkazon=cikkszam.cikkazon) LEFT "
-           "OUTER JOIN besorolas ON (cikkszam.besorolas=besorolas.besorolas) ") +
-             fizetett + L(" GROUP BY besorolas.besorolas_nev ORDER BY besorolas.besorolas_nev;"),
+        {L("Forgalom besorolásonként (rpt_ForgBesMost)"), csalad(Riport::ForgBesMost),
          alap(L("rendeles.cikkazon"), osszeg),
          L("SELECT besorolas.besorolas_nev AS kategoria, SUM(s.osszar) AS osszar FROM ") +
              cikkOsszeg + cikkJoin +
              L(" LEFT OUTER JOIN besorolas ON (cikkszam.besorolas=besorolas.besorolas) GROUP BY "
                "besorolas.besorolas_nev ORDER BY besorolas.besorolas_nev;")},
-        {L("Besorolásonként részletes (rpt_ForgBesMost2)"),
-         L("SELECT besorolas.besorolas_nev AS kategoria, cikkszam.cikkszam, "
-           "cikkszam.cikkszam_nev, SUM(rendeles.db) AS db, SUM(rendeles.db*rendeles.ar) AS "
-           "osszar FROM rendeles LEFT OUTER JOIN cikkszam ON "
-           "(rendeles.cikkazon=cikkszam.cikkazon) LEFT OUTER JOIN besorolas ON "
-           "(cikkszam.besorolas=besorolas.besorolas) ") +
-             fizetett +
-             L(" GROUP BY besorolas.besorolas_nev,cikkszam.cikkszam,cikkszam.cikkszam_nev ORDER "
-               "BY besorolas.besorolas_nev,cikkszam.cikkszam,cikkszam.cikkszam_nev;"),
+        {L("Besorolásonként részletes (rpt_ForgBesMost2)"), csalad(Riport::ForgBesMost2),
          alap(L("rendeles.cikkazon"), dbOsszeg),
          L("SELECT besorolas.besorolas_nev AS kategoria, cikkszam.cikkszam, "
            "cikkszam.cikkszam_nev, SUM(s.db) AS db, SUM(s.osszar) AS osszar FROM ") +
@@ -125,31 +93,33 @@ QList<Jelentes> Jelentesek(const QDate& tol, const QDate& ig, const TortenetBeal
                "besorolas.besorolas_nev,cikkszam.cikkszam,cikkszam.cikkszam_nev ORDER BY "
                "besorolas.besorolas_nev,cikkszam.cikkszam,cikkszam.cikkszam_nev;")},
         {L("Sorok negatív mennyiséggel (rpt_Negativ)"),
-         sorok.arg(QString(), QString(), negativ),
+         csalad(Riport::Negativ),
          sorokAlap.arg(negativ),
          {}},
         {L("Sztornózott sorok (rpt_StornoSor)"),
-         sorok.arg(L("storno.storno_nev,"),
-                   L("LEFT OUTER JOIN storno ON (rendeles.storno=storno.storno)"), sztorno),
+         csalad(Riport::StornoSor),
          sorokAlap.arg(sztorno),
          {}},
         {L("Kedvezmények időszakra (rpt_KedvOssz2)"),
-         L("SELECT asztal.asztal_nev AS pincer_nev, rendeles.megjegyzes, rendeles.ar FROM "
-           "rendeles LEFT OUTER JOIN asztal ON (rendeles.asztal=asztal.asztal) ") +
-             fizetett + kedv + L(" ORDER BY rendeles.asztal,rendeles.datum,rendeles.rendelesazon;"),
+         csalad(Riport::KedvOssz2),
+         L("SELECT rendeles.asztal, rendeles.megjegyzes, rendeles.ar FROM rendeles ") + fizetett +
+             kedv + L(";"),
+         {}},
+        {L("Kedvezmények fodrászonként (rpt_KedvOssz1Asztal)"),
+         csalad(Riport::KedvOssz1Asztal),
          L("SELECT rendeles.asztal, rendeles.megjegyzes, rendeles.ar FROM rendeles ") + fizetett +
              kedv + L(";"),
          {}},
         {L("Haszon számítás (sp_haszon)"),
-         L("CALL sp_haszon") + hivas,
+         csalad(Riport::Haszon),
          alap(L("rendeles.cikkazon"), dbOsszeg),
          {}},
         {L("Alapanyagok fogyása (sp_alapanyagfogy)"),
-         L("CALL sp_alapanyagfogy") + hivas,
+         csalad(Riport::AlapanyagFogy),
          alap(L("rendeles.cikkazon"), L("SUM(rendeles.db)")),
          {}},
         {L("Hét napjaira (sp_naponkent)"),
-         L("CALL sp_naponkent") + hivas,
+         csalad(Riport::HetNap),
          alap(L("rendeles.datum"), osszeg),
          {}},
         // The commission report's statement on the view: the view gives one
