@@ -43,12 +43,6 @@ QList<Jelentes> Jelentesek(const QDate& tol, const QDate& ig, const TortenetBeal
         return L("(SELECT ") + kulcs + L(", ") + ertekek + L(" FROM rendeles ") + fizetett +
                L(" GROUP BY ") + kulcs + L(") s");
     };
-    const QString cikkOsszeg =
-        elore(L("rendeles.cikkazon"), L("SUM(rendeles.db*rendeles.ar) AS osszar"));
-    const QString cikkDbOsszeg =
-        elore(L("rendeles.cikkazon"), L("SUM(rendeles.db) AS db, "
-                                        "SUM(rendeles.db*rendeles.ar) AS osszar"));
-    const QString cikkJoin = L(" LEFT OUTER JOIN cikkszam ON (s.cikkazon=cikkszam.cikkazon)");
 
     // The report family's period statements exactly as its members run them
     // (RiportUtasitas, the wide layouts), then the commission report's, the
@@ -59,39 +53,26 @@ QList<Jelentes> Jelentesek(const QDate& tol, const QDate& ig, const TortenetBeal
     par.bonuszcikkazon = -1;
     auto csalad = [&par](Riport r) { return RiportUtasitas(r, false, par); };
     return {
-        {L("Fodrászok forgalma (rpt_EgyAsztal3)"), csalad(Riport::EgyAsztal3),
+        {L("Fodrászok forgalma (rpt_EgyAsztal3)"),
+         csalad(Riport::EgyAsztal3),
          alap(L("rendeles.asztal"), osszeg),
-         L("SELECT asztal.asztal_nev, s.osszar FROM ") +
-             elore(L("rendeles.asztal"), L("SUM(rendeles.db*rendeles.ar) AS osszar")) +
-             L(" LEFT OUTER JOIN asztal ON (s.asztal=asztal.asztal) ORDER BY "
-               "asztal.asztal_nev,s.asztal;")},
-        {L("Forgalom cikkenként (rpt_ForgCikkIdo)"), csalad(Riport::ForgCikkIdo),
+         {}},
+        {L("Forgalom cikkenként (rpt_ForgCikkIdo)"),
+         csalad(Riport::ForgCikkIdo),
          alap(L("rendeles.cikkazon"), dbOsszeg),
-         L("SELECT cikkszam.kategoria, cikkszam.cikkszam, cikkszam.cikkszam_nev, SUM(s.db) AS db, "
-           "SUM(s.osszar) AS osszar FROM ") +
-             cikkDbOsszeg + cikkJoin +
-             L(" GROUP BY cikkszam.kategoria,cikkszam.cikkszam,cikkszam.cikkszam_nev ORDER BY "
-               "cikkszam.kategoria,cikkszam.cikkszam,cikkszam.cikkszam_nev;")},
-        {L("Forgalom kategóriánként (rpt_KatIdoszak)"), csalad(Riport::KatIdoszak),
+         {}},
+        {L("Forgalom kategóriánként (rpt_KatIdoszak)"),
+         csalad(Riport::KatIdoszak),
          alap(L("rendeles.cikkazon"), osszeg),
-         L("SELECT cikkat.cikkat_nev AS kategoria, SUM(s.osszar) AS osszar FROM ") + cikkOsszeg +
-             cikkJoin +
-             L(" LEFT OUTER JOIN cikkat ON (cikkszam.cikkat=cikkat.cikkat) GROUP BY "
-               "cikkat.cikkat_nev ORDER BY cikkat.cikkat_nev;")},
-        {L("Forgalom besorolásonként (rpt_ForgBesMost)"), csalad(Riport::ForgBesMost),
+         {}},
+        {L("Forgalom besorolásonként (rpt_ForgBesMost)"),
+         csalad(Riport::ForgBesMost),
          alap(L("rendeles.cikkazon"), osszeg),
-         L("SELECT besorolas.besorolas_nev AS kategoria, SUM(s.osszar) AS osszar FROM ") +
-             cikkOsszeg + cikkJoin +
-             L(" LEFT OUTER JOIN besorolas ON (cikkszam.besorolas=besorolas.besorolas) GROUP BY "
-               "besorolas.besorolas_nev ORDER BY besorolas.besorolas_nev;")},
-        {L("Besorolásonként részletes (rpt_ForgBesMost2)"), csalad(Riport::ForgBesMost2),
+         {}},
+        {L("Besorolásonként részletes (rpt_ForgBesMost2)"),
+         csalad(Riport::ForgBesMost2),
          alap(L("rendeles.cikkazon"), dbOsszeg),
-         L("SELECT besorolas.besorolas_nev AS kategoria, cikkszam.cikkszam, "
-           "cikkszam.cikkszam_nev, SUM(s.db) AS db, SUM(s.osszar) AS osszar FROM ") +
-             cikkDbOsszeg + cikkJoin +
-             L(" LEFT OUTER JOIN besorolas ON (cikkszam.besorolas=besorolas.besorolas) GROUP BY "
-               "besorolas.besorolas_nev,cikkszam.cikkszam,cikkszam.cikkszam_nev ORDER BY "
-               "besorolas.besorolas_nev,cikkszam.cikkszam,cikkszam.cikkszam_nev;")},
+         {}},
         {L("Sorok negatív mennyiséggel (rpt_Negativ)"),
          csalad(Riport::Negativ),
          sorokAlap.arg(negativ),

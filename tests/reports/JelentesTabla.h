@@ -4,9 +4,9 @@
 // (bench/bench_forgalom) and compared by the statements' test: for each
 // report of a period, the statement it runs, the plainest hand-written
 // statement of the same numbers (the period's lines read once into the sums
-// the report's numbers come from, without names), and, for the report
-// family's statements that join every line before adding up, the same
-// statement adding up first (the same rows).
+// the report's numbers come from, without names), and, for a statement that
+// joins every line before adding up (the commission report's on its view),
+// the same rows added up first.
 
 #include "Tortenet.h"
 

@@ -2,14 +2,17 @@
 // before them, on a generated history: the statements run with the old
 // keys of `rendeles` and the old raw-material procedure, then the schema
 // script is loaded over the database (the way a database is brought up to
-// date), and they run again. And the turnover browser's paged orders are
-// exactly the rows of its views, read in order or jumping about.
+// date), and they run again. The report family's members that add up their
+// lines before the joins give the rows of the same statements joining every
+// line first, as the Part writes them. And the turnover browser's paged
+// orders are exactly the rows of its views, read in order or jumping about.
 
 #include "DbHiba.h"
 #include "ForgListaModell.h"
 #include "ForgalomAdat.h"
 #include "JelentesTabla.h"
 #include "KozosDB.h"
+#include "RiportCsalad.h"
 #include "Seged.h"
 #include "TesztAdatbazis.h"
 #include "Tortenet.h"
@@ -215,11 +218,60 @@ void TestForgalomSql::ugyanazokASorok()
 
 void TestForgalomSql::osszegzesElobb()
 {
-    // The statements that add up before the joins give the rows of the
-    // ones that join every line first; the category chart's statement those
-    // of the chart's original text.
+    // The statements that add up before the joins give the rows of the ones
+    // that join every line first: the report family's period members (as
+    // the Part writes them), the commission report's statement, the
+    // category chart's original text.
     int osszevetve = 0;
     for (const Szakasz& i : idoszakok()) {
+        const QString p = QStringLiteral("WHERE (rendeles.fizetve='I') AND (rendeles.torolve='N') "
+                                         "AND (rendeles.datum BETWEEN ") +
+                          SqlDatum(i.tol) + QStringLiteral(" AND ") + SqlDatum(i.ig) +
+                          QStringLiteral(") ");
+        const QString cikk = QStringLiteral(" FROM rendeles LEFT OUTER JOIN cikkszam ON "
+                                            "(rendeles.cikkazon=cikkszam.cikkazon) ");
+        const QString besorolas = QStringLiteral(
+            " LEFT OUTER JOIN besorolas ON (cikkszam.besorolas=besorolas.besorolas) ");
+        const QList<std::pair<Riport, QString>> regi{
+            {Riport::EgyAsztal3,
+             QStringLiteral("SELECT asztal.asztal_nev, SUM(rendeles.db*rendeles.ar) AS osszar FROM "
+                            "rendeles LEFT OUTER JOIN asztal ON (rendeles.asztal=asztal.asztal) ") +
+                 p +
+                 QStringLiteral("GROUP BY rendeles.asztal,asztal.asztal_nev ORDER BY "
+                                "asztal.asztal_nev,rendeles.asztal;")},
+            {Riport::ForgCikkIdo,
+             QStringLiteral("SELECT cikkszam.kategoria, cikkszam.cikkszam, cikkszam.cikkszam_nev, "
+                            "SUM(rendeles.db) AS db, SUM(rendeles.db*rendeles.ar) AS osszar") +
+                 cikk + p +
+                 QStringLiteral(
+                     "GROUP BY cikkszam.kategoria,cikkszam.cikkszam,cikkszam.cikkszam_nev "
+                     "ORDER BY cikkszam.kategoria,cikkszam.cikkszam,cikkszam.cikkszam_nev;")},
+            {Riport::KatIdoszak,
+             QStringLiteral(
+                 "SELECT cikkat.cikkat_nev AS kategoria, SUM(rendeles.db*rendeles.ar) AS "
+                 "osszar") +
+                 cikk +
+                 QStringLiteral(" LEFT OUTER JOIN cikkat ON (cikkszam.cikkat=cikkat.cikkat) ") + p +
+                 QStringLiteral("GROUP BY cikkat.cikkat_nev ORDER BY cikkat.cikkat_nev;")},
+            {Riport::ForgBesMost,
+             QStringLiteral("SELECT besorolas.besorolas_nev AS kategoria, "
+                            "SUM(rendeles.db*rendeles.ar) AS osszar") +
+                 cikk + besorolas + p +
+                 QStringLiteral(
+                     "GROUP BY besorolas.besorolas_nev ORDER BY besorolas.besorolas_nev;")},
+            {Riport::ForgBesMost2,
+             QStringLiteral("SELECT besorolas.besorolas_nev AS kategoria, cikkszam.cikkszam, "
+                            "cikkszam.cikkszam_nev, SUM(rendeles.db) AS db, "
+                            "SUM(rendeles.db*rendeles.ar) AS osszar") +
+                 cikk + besorolas + p +
+                 QStringLiteral("GROUP BY besorolas.besorolas_nev,cikkszam.cikkszam,"
+                                "cikkszam.cikkszam_nev ORDER BY besorolas.besorolas_nev,"
+                                "cikkszam.cikkszam,cikkszam.cikkszam_nev;")},
+        };
+        for (const auto& [r, sql] : regi) {
+            QCOMPARE(sorok(RiportUtasitas(r, false, RParamIdoszak(i.tol, i.ig))), sorok(sql));
+            ++osszevetve;
+        }
         for (const Jelentes& j : Jelentesek(i.tol, i.ig, m_b)) {
             if (j.elore.isEmpty())
                 continue;
