@@ -34,7 +34,8 @@
 -- Line numbers continue above the history: when the auto-increment counter
 -- of rendelma has been reset (a restore empties the table with TRUNCATE),
 -- the first new line takes the number after the largest one in rendeles, so
--- closing the shift never meets a duplicate key.
+-- closing the shift never meets a duplicate key. Either way LAST_INSERT_ID()
+-- gives the new line's number after the call.
 DROP PROCEDURE IF EXISTS sp_rendelsor;
 DELIMITER $$
 CREATE PROCEDURE sp_rendelsor(
@@ -73,6 +74,7 @@ BEGIN
                           fizetve, torolve, storno, megjegyzes, nyomtatva, konyvelve, rogzitve)
       VALUES (vtortenet + 1, 0, vnap, vmuszak, pasztal, vpincer, pcikkazon, pdb, par,
               'N', 'N', 0, pmegjegyzes, 'N', 'N', NOW());
+    DO LAST_INSERT_ID(vtortenet + 1);
   ELSE
     INSERT INTO rendelma (rendeles, datum, muszak, asztal, pincer, cikkazon, db, ar,
                           fizetve, torolve, storno, megjegyzes, nyomtatva, konyvelve, rogzitve)
@@ -596,6 +598,102 @@ BEGIN
       VALUES (pugyfel, 0, posszeg, vegyenleg, NOW());
     IF vtranz = 1 THEN
       COMMIT;
+    END IF;
+  END IF;
+END$$
+DELIMITER ;
+
+
+-- Spends bonus of a customer on the open bill of a service point as one
+-- unit: the bonus is taken (sp_bonuszbol), the bonus line is written
+-- (sp_rendelsor: item pcikkazon, quantity -1, unit price the amount, remark
+-- "Bonusz felhasznalas") and the ledger row is linked to that line, so that
+-- voiding the line gives the bonus back (tr_rendelma_bonuszvissza). More
+-- than the balance, or more than the open bill (its open, not voided lines,
+-- read with locks so that two workstations cannot both spend it), is
+-- refused; an amount of 0 writes nothing.
+--
+-- The nested procedures join this transaction: it is opened by switching
+-- autocommit off (they open their own only while @@autocommit is 1).
+DROP PROCEDURE IF EXISTS sp_bonuszsor;
+DELIMITER $$
+CREATE PROCEDURE sp_bonuszsor(
+  IN pasztal INT,
+  IN pugyfel INT,
+  IN pcikkazon INT,
+  IN posszeg DOUBLE)
+BEGIN
+  DECLARE vtranz INT DEFAULT 0;
+  DECLARE vnyitott DOUBLE DEFAULT 0;
+  DECLARE vbonusz INT DEFAULT 0;
+  DECLARE vsor INT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vtranz = 1 THEN
+      ROLLBACK;
+      SET autocommit = 1;
+    END IF;
+    RESIGNAL;
+  END;
+
+  IF posszeg IS NULL OR posszeg < 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A bónusz összege nem lehet negatív.';
+  END IF;
+
+  IF posszeg > 0 THEN
+    IF @@autocommit = 1 THEN
+      SET autocommit = 0;
+      SET vtranz = 1;
+    END IF;
+    SELECT COALESCE(SUM(db * ar), 0) INTO vnyitott
+      FROM rendelma
+     WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'N'
+       FOR UPDATE;
+    -- a float total may miss the amount by a rounding error
+    IF posszeg > vnyitott + 0.000001 THEN
+      SIGNAL SQLSTATE '45000'
+        SET MESSAGE_TEXT = 'A felhasznált bónusz nem lehet több a számla összegénél.';
+    END IF;
+    CALL sp_bonuszbol(pugyfel, posszeg);
+    SET vbonusz = LAST_INSERT_ID();
+    CALL sp_rendelsor(pasztal, 0, pcikkazon, posszeg, -1,
+                      CONVERT('Bonusz felhasznalas' USING latin2) COLLATE latin2_hungarian_ci);
+    SET vsor = LAST_INSERT_ID();
+    UPDATE bonusz SET rendelesazon = vsor WHERE bonusz = vbonusz;
+    IF vtranz = 1 THEN
+      COMMIT;
+      SET autocommit = 1;
+    END IF;
+  END IF;
+END$$
+DELIMITER ;
+
+
+-- Voiding the bonus line of a bill (rendelma.torolve becoming 'I', however
+-- the void writes it) gives the bonus spent on it back to the customer: the
+-- balance grows and a bonusz row records the return (osszeg_be) against the
+-- same line. What was returned once is not returned again. It runs inside
+-- the voiding statement, so the void and the return commit or fail
+-- together.
+DROP TRIGGER IF EXISTS tr_rendelma_bonuszvissza;
+DELIMITER $$
+CREATE TRIGGER tr_rendelma_bonuszvissza AFTER UPDATE ON rendelma
+FOR EACH ROW
+BEGIN
+  DECLARE vugyfel INT DEFAULT NULL;
+  DECLARE vosszeg DOUBLE DEFAULT 0;
+  IF OLD.torolve <> 'I' AND NEW.torolve = 'I' THEN
+    SET vugyfel = (SELECT ugyfel FROM bonusz WHERE rendelesazon = NEW.rendelesazon
+                    ORDER BY bonusz LIMIT 1);
+    IF vugyfel IS NOT NULL THEN
+      SET vosszeg = (SELECT COALESCE(SUM(osszeg_ki - osszeg_be), 0) FROM bonusz
+                      WHERE rendelesazon = NEW.rendelesazon);
+      IF vosszeg > 0 THEN
+        UPDATE ugyfel SET bonusz = bonusz + vosszeg WHERE ugyfel = vugyfel;
+        INSERT INTO bonusz (ugyfel, osszeg_be, osszeg_ki, egyenleg, rogzitve, rendelesazon)
+          SELECT vugyfel, vosszeg, 0, bonusz, NOW(), NEW.rendelesazon
+            FROM ugyfel WHERE ugyfel = vugyfel;
+      END IF;
     END IF;
   END IF;
 END$$

@@ -82,7 +82,9 @@ CREATE TABLE IF NOT EXISTS besorolas (
   PRIMARY KEY (besorolas)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin2 COLLATE=latin2_hungarian_ci;
 
--- Customer bonus ledger.
+-- Customer bonus ledger. `rendelesazon` is the bill line of bonus spent
+-- (the negative bonus line, sp_bonuszsor), so that voiding that line gives
+-- the bonus back (trigger tr_rendelma_bonuszvissza); 0 for other rows.
 CREATE TABLE IF NOT EXISTS bonusz (
   bonusz INT NOT NULL AUTO_INCREMENT,
   ugyfel INT NOT NULL DEFAULT 0,
@@ -90,10 +92,23 @@ CREATE TABLE IF NOT EXISTS bonusz (
   osszeg_ki DOUBLE NOT NULL DEFAULT 0,
   egyenleg DOUBLE NOT NULL DEFAULT 0,
   rogzitve DATETIME DEFAULT CURRENT_TIMESTAMP,
+  rendelesazon INT NOT NULL DEFAULT 0,
   PRIMARY KEY (bonusz),
   KEY ugyfel (ugyfel),
-  KEY rogzitve (rogzitve)
+  KEY rogzitve (rogzitve),
+  KEY rendelesazon (rendelesazon)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin2 COLLATE=latin2_hungarian_ci;
+
+-- Databases made before the bonus line was linked get the column and its
+-- key once (a second load changes nothing).
+SET @vexlof_bonusz = IF((SELECT COUNT(*) FROM information_schema.COLUMNS
+                         WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'bonusz'
+                           AND COLUMN_NAME = 'rendelesazon') = 0,
+  'ALTER TABLE bonusz ADD COLUMN rendelesazon INT NOT NULL DEFAULT 0, ADD KEY rendelesazon (rendelesazon)',
+  'DO 0');
+PREPARE vexlof_bonusz_bovit FROM @vexlof_bonusz;
+EXECUTE vexlof_bonusz_bovit;
+DEALLOCATE PREPARE vexlof_bonusz_bovit;
 
 -- Cash-desk entries.
 CREATE TABLE IF NOT EXISTS cassa (
@@ -486,8 +501,9 @@ CREATE TABLE IF NOT EXISTS karton (
 
 -- Purchase price changes made by posting an intake (sp_mozgkonyvel): the
 -- holder's price before (regiar) and after (ujar). A reversal of the intake
--- (sp_mozgkonyvelstorno) marks its rows `visszavonva` and puts the old price
--- back where the intake's price is still the current one.
+-- (sp_mozgkonyvelstorno) marks its rows `visszavonva` and takes them out of
+-- the holder's chain of live changes, so the price that stands is the price
+-- without that intake.
 CREATE TABLE IF NOT EXISTS arvaltozas (
   arvaltozas INT NOT NULL AUTO_INCREMENT,
   gyujto INT NOT NULL DEFAULT 0,
