@@ -1,6 +1,7 @@
 #include "JelentesTabla.h"
 
 #include "ForgalomAdat.h"
+#include "JutalekAdat.h"
 #include "RiportCsalad.h"
 #include "Seged.h"
 
@@ -106,12 +107,7 @@ QList<Jelentes> Jelentesek(const QDate& tol, const QDate& ig, const TortenetBeal
         // The commission report's statement on the view: the view gives one
         // row per sold line, so the names and rates are looked up and the
         // groups formed line by line.
-        {L("Jutalék számítás (vw_jutalekszamol)"),
-         L("SELECT asztal, asztal_nev, besorolas_nev, szazalek, SUM(osszar) osszar, "
-           "SUM(bekerules) bekerules, SUM(jutalek) jutalek FROM vw_jutalekszamol WHERE (datum "
-           "BETWEEN ") +
-             SqlDatum(tol) + L(" AND ") + SqlDatum(ig) +
-             L(") GROUP BY asztal,asztal_nev,besorolas_nev,szazalek ORDER BY 2,1,3;"),
+        {L("Jutalék számítás (vw_jutalekszamol)"), JutalekSzamitasSql(-1, tol, ig),
          alap(L("rendeles.asztal, rendeles.cikkazon"), dbOsszeg),
          L("SELECT s.asztal, a.asztal_nev, b.besorolas_nev, COALESCE(j.szazalek, 0) AS szazalek, "
            "SUM(s.osszar) osszar, SUM(s.db * COALESCE(c.bekerules, 0)) bekerules, SUM((s.osszar - "

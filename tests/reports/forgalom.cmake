@@ -5,7 +5,8 @@ add_library(vexlof_tortenet STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Tortenet.h ${CMAKE_CURRENT_LIST_DIR}/Tortenet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JelentesTabla.h ${CMAKE_CURRENT_LIST_DIR}/JelentesTabla.cpp)
 target_include_directories(vexlof_tortenet PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(vexlof_tortenet PUBLIC vexlof_data vexlof_forgalom_mag vexlof_csalad_mag)
+target_link_libraries(vexlof_tortenet PUBLIC vexlof_data vexlof_forgalom_mag vexlof_csalad_mag
+  vexlof_keszlet_mag)
 
 vexlof_add_test(test_forgalom_sql SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_forgalom_sql.cpp
   LIBS vexlof_forgalom_mag vexlof_tortenet DB)
