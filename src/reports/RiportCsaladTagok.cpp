@@ -84,6 +84,20 @@ QList<SSor> bevetel(int w)
 const char* const fizetettMa = "WHERE (rendelma.fizetve='I') AND (rendelma.torolve='N')";
 const char* const fizetett = "WHERE (rendeles.fizetve='I') AND (rendeles.torolve='N')";
 
+// The paid lines of `tabla` added up per item before anything is joined to
+// them (the derived table s: cikkazon, db, osszar), with the item joined to
+// the sums. The same rows as joining every line to its item, but a period
+// of years reads its lines once instead of looking up an item for each. Its
+// WHERE line is the one the modes rewrite.
+QStringList cikkOsszegek(const char* tabla, const char* fizetve)
+{
+    const QString t = U(tabla);
+    return {U("FROM (SELECT ") + t + U(".cikkazon, SUM(") + t + U(".db) AS db, SUM(") + t +
+                U(".db*") + t + U(".ar) AS osszar"),
+            U(" FROM ") + t, U(fizetve), U(" GROUP BY ") + t + U(".cikkazon) s"),
+            U(" LEFT OUTER JOIN cikkszam ON (s.cikkazon=cikkszam.cikkazon)")};
+}
+
 // Per category or classification (`mezo`, joined by `join`) on the lines of
 // the day in progress, summed or per item.
 QStringList kategoriaMa(const char* mezo, const char* join, const char* csoport, bool tetelenkent)
@@ -91,10 +105,10 @@ QStringList kategoriaMa(const char* mezo, const char* join, const char* csoport,
     QStringList l = S({"SELECT"});
     l << U(" ") + U(mezo) + U(" AS kategoria,");
     if (tetelenkent)
-        l << S({" cikkszam.cikkszam,", " cikkszam.cikkszam_nev,", " SUM(rendelma.db) AS db,"});
-    l << S({" SUM(rendelma.db*rendelma.ar) AS osszar", "FROM rendelma",
-            " LEFT OUTER JOIN cikkszam ON (rendelma.cikkazon=cikkszam.cikkazon)"});
-    l << U(join) << U(fizetettMa);
+        l << S({" cikkszam.cikkszam,", " cikkszam.cikkszam_nev,", " SUM(s.db) AS db,"});
+    l << U(" SUM(s.osszar) AS osszar");
+    l << cikkOsszegek("rendelma", fizetettMa);
+    l << U(join);
     if (tetelenkent) {
         l << U("GROUP BY ") + U(csoport) + U(",cikkszam.cikkszam,cikkszam.cikkszam_nev");
         l << U("ORDER BY ") + U(csoport) + U(",cikkszam.cikkszam,cikkszam.cikkszam_nev;");
@@ -452,35 +466,33 @@ QList<TagAdat> tablaEpit()
                       .osszeg = bevetel(28)}};
 
     // --- A period ------------------------------------------------------------------
-    t << TagAdat{
-        .tag = {Riport::EgyAsztal3, U("rpt_EgyAsztal3"), U("qrEgyAsztal3"), {M::Idoszak}},
-        .cim = U("Fodrászok forgalma"),
-        .sql = S({"SELECT", " asztal.asztal_nev,", " SUM(rendeles.db*rendeles.ar) AS osszar",
-                  "FROM rendeles", " LEFT OUTER JOIN asztal ON (rendeles.asztal=asztal.asztal)",
-                  fizetett, "GROUP BY rendeles.asztal,asztal.asztal_nev",
-                  "ORDER BY asztal.asztal_nev,rendeles.asztal;"}),
-        .idoszak = RAtiras::Idoszak,
-        .szeles = osszegLista(GFej::Mod, "asztal", "asztal_nev"),
-        .szoveg = SzovegDef{.cim = U("Forgalom asztalonként"),
-                            .fej = SFej::Idoszak,
-                            .normal = {{L("asztal_nev", 28), R("osszar", 12)}},
-                            .sprint = {{L("asztal_nev", 14), R("osszar", 10)}},
-                            .osszeg = bevetel(28)}};
+    t << TagAdat{.tag = {Riport::EgyAsztal3, U("rpt_EgyAsztal3"), U("qrEgyAsztal3"), {M::Idoszak}},
+                 .cim = U("Fodrászok forgalma"),
+                 .sql = S({"SELECT", " asztal.asztal_nev,", " s.osszar",
+                           "FROM (SELECT rendeles.asztal, SUM(rendeles.db*rendeles.ar) AS osszar",
+                           " FROM rendeles", fizetett, " GROUP BY rendeles.asztal) s",
+                           " LEFT OUTER JOIN asztal ON (s.asztal=asztal.asztal)",
+                           "ORDER BY asztal.asztal_nev,s.asztal;"}),
+                 .idoszak = RAtiras::Idoszak,
+                 .szeles = osszegLista(GFej::Mod, "asztal", "asztal_nev"),
+                 .szoveg = SzovegDef{.cim = U("Forgalom asztalonként"),
+                                     .fej = SFej::Idoszak,
+                                     .normal = {{L("asztal_nev", 28), R("osszar", 12)}},
+                                     .sprint = {{L("asztal_nev", 14), R("osszar", 10)}},
+                                     .osszeg = bevetel(28)}};
 
     t << TagAdat{
         .tag = {Riport::ForgCikkIdo, U("rpt_ForgCikkIdo"), U("qrForgCikkIdo"), {M::Idoszak}},
         .cim = U("Forgalom tételenként"),
         .sql = S({"SELECT", " cikkszam.kategoria,", " cikkszam.cikkszam,",
-                  " cikkszam.cikkszam_nev,", " SUM(rendeles.db) AS db,",
-                  " SUM(rendeles.db*rendeles.ar) AS osszar", "FROM rendeles",
-                  " LEFT OUTER JOIN cikkszam ON (rendeles.cikkazon=cikkszam.cikkazon)", fizetett,
-                  "GROUP BY cikkszam.kategoria,cikkszam.cikkszam,cikkszam.cikkszam_nev",
+                  " cikkszam.cikkszam_nev,", " SUM(s.db) AS db,", " SUM(s.osszar) AS osszar"}) +
+               cikkOsszegek("rendeles", fizetett) +
+               S({"GROUP BY cikkszam.kategoria,cikkszam.cikkszam,cikkszam.cikkszam_nev",
                   "ORDER BY cikkszam.kategoria,cikkszam.cikkszam,cikkszam.cikkszam_nev;"}),
         .sqlKeskeny = S({"SELECT", " cikkszam.cikkszam,", " cikkszam.cikkszam_nev,",
-                         " SUM(rendeles.db) AS db,", " SUM(rendeles.db*rendeles.ar) AS osszar",
-                         "FROM rendeles",
-                         " LEFT OUTER JOIN cikkszam ON (rendeles.cikkazon=cikkszam.cikkazon)",
-                         fizetett, "GROUP BY cikkszam.cikkszam,cikkszam.cikkszam_nev",
+                         " SUM(s.db) AS db,", " SUM(s.osszar) AS osszar"}) +
+                      cikkOsszegek("rendeles", fizetett) +
+                      S({"GROUP BY cikkszam.cikkszam,cikkszam.cikkszam_nev",
                          "ORDER BY cikkszam.cikkszam,cikkszam.cikkszam_nev;"}),
         .idoszak = RAtiras::Idoszak,
         .szeles = tetelLista(GFej::Mod, true),
@@ -494,24 +506,22 @@ QList<TagAdat> tablaEpit()
                                  {T("Össz bevétel", 20), OR("db", 10, "######0"),
                                   OR("osszar", 10, "######0")}}}};
 
-    t << TagAdat{
-        .tag = {Riport::KatIdoszak, U("rpt_KatIdoszak"), U("qrKatIdoszak"), {M::Idoszak}},
-        .cim = U("Forgalom kategóriánként"),
-        .sql = S({"SELECT", " cikkat.cikkat_nev AS kategoria,",
-                  " SUM(rendeles.db*rendeles.ar) AS osszar", "FROM rendeles",
-                  " LEFT OUTER JOIN cikkszam ON (rendeles.cikkazon=cikkszam.cikkazon)", cikkatJoin,
-                  fizetett, "GROUP BY cikkat.cikkat_nev", "ORDER BY cikkat.cikkat_nev;"}),
-        .sqlKeskeny = S({"SELECT", " cikkszam.kategoria,",
-                         " SUM(rendeles.db*rendeles.ar) AS osszar", "FROM rendeles",
-                         " LEFT OUTER JOIN cikkszam ON (rendeles.cikkazon=cikkszam.cikkazon)",
-                         fizetett, "GROUP BY cikkszam.kategoria", "ORDER BY cikkszam.kategoria;"}),
-        .idoszak = RAtiras::Idoszak,
-        .szeles = osszegLista(GFej::Mod, "kategória", "kategoria"),
-        .szoveg = SzovegDef{.cim = U("Forgalom kategoriánként"),
-                            .fej = SFej::Idoszak,
-                            .normal = {{L("kategoria", 25), R("osszar", 10)}},
-                            .sprint = {{L("kategoria", 5), R("osszar", 19, Db1)}},
-                            .osszeg = bevetel(28)}};
+    t << TagAdat{.tag = {Riport::KatIdoszak, U("rpt_KatIdoszak"), U("qrKatIdoszak"), {M::Idoszak}},
+                 .cim = U("Forgalom kategóriánként"),
+                 .sql =
+                     S({"SELECT", " cikkat.cikkat_nev AS kategoria,", " SUM(s.osszar) AS osszar"}) +
+                     cikkOsszegek("rendeles", fizetett) +
+                     S({cikkatJoin, "GROUP BY cikkat.cikkat_nev", "ORDER BY cikkat.cikkat_nev;"}),
+                 .sqlKeskeny = S({"SELECT", " cikkszam.kategoria,", " SUM(s.osszar) AS osszar"}) +
+                               cikkOsszegek("rendeles", fizetett) +
+                               S({"GROUP BY cikkszam.kategoria", "ORDER BY cikkszam.kategoria;"}),
+                 .idoszak = RAtiras::Idoszak,
+                 .szeles = osszegLista(GFej::Mod, "kategória", "kategoria"),
+                 .szoveg = SzovegDef{.cim = U("Forgalom kategoriánként"),
+                                     .fej = SFej::Idoszak,
+                                     .normal = {{L("kategoria", 25), R("osszar", 10)}},
+                                     .sprint = {{L("kategoria", 5), R("osszar", 19, Db1)}},
+                                     .osszeg = bevetel(28)}};
 
     t << TagAdat{
         .tag = {Riport::AlapanyagFogy, U("rpt_AlapanyagFogy"), U("qrAlapanyagFogy"), {M::Idoszak}},
