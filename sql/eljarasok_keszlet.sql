@@ -194,7 +194,11 @@ DELIMITER ;
 -- holder (lines with a price above 0 only; a free sample leaves the price
 -- alone) the holder's purchase price `ar`, the unit cost the recipes use.
 -- Every such change is kept in `arvaltozas` with the price it replaced, so a
--- reversal can put that price back. Issues and scrapping leave prices alone.
+-- reversal can take it out again (see sp_mozgkonyvelstorno). Issues and
+-- scrapping leave prices alone.
+--
+-- A line whose holder no longer exists, or was deleted after the line was
+-- added, refuses the whole posting.
 --
 -- The posting is written to the action log (naplozas) under the given user.
 DROP PROCEDURE IF EXISTS sp_mozgkonyvel;
@@ -208,6 +212,8 @@ BEGIN
   DECLARE vkonyvelve CHAR(1) CHARACTER SET latin2 COLLATE latin2_hungarian_ci;
   DECLARE vmozgaz INT;
   DECLARE vdarab INT DEFAULT 0;
+  DECLARE vrossz INT DEFAULT NULL;
+  DECLARE vuzenet VARCHAR(200) CHARACTER SET latin2 COLLATE latin2_hungarian_ci;
   DECLARE vszorzo DOUBLE;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
@@ -237,6 +243,18 @@ BEGIN
   SELECT COUNT(*) INTO vdarab FROM mozgas_sorok WHERE mozgas = pmozgas;
   IF vdarab = 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Üres bizonylat nem könyvelhető.';
+  END IF;
+  -- A line whose holder is gone or was deleted since it was added is refused
+  -- (with its line number), so the stock always agrees with the document.
+  SELECT MIN(s.sor) INTO vrossz
+    FROM mozgas_sorok s
+    LEFT OUTER JOIN gyujto g ON (g.gyujto = s.gyujto)
+   WHERE s.mozgas = pmozgas
+     AND (g.gyujto IS NULL OR g.torolve = 'I');
+  IF vrossz IS NOT NULL THEN
+    SET vuzenet = CONCAT('A bizonylat ', vrossz, '. sorának gyűjtője nem létezik vagy törölték; ',
+                         'a sort törölni kell a könyvelés előtt.');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vuzenet;
   END IF;
 
   SET vszorzo = IF(vtip = 'B', 1, -1);
@@ -276,10 +294,25 @@ DELIMITER ;
 -- it `storno`='I'. It stays posted, so it can still be printed. A document
 -- is reversed once.
 --
--- Purchase prices set by the intake are put back to the price they replaced,
--- but only where this document's price is still the holder's current one:
--- when a later intake or an edit has changed the price since, that newer
--- price stays.
+-- Purchase prices. The live (not reversed) rows of `arvaltozas` of a holder
+-- form a chain in posting order, each holding the price it replaced
+-- (regiar) and the price it set (ujar). Reversing an intake takes its link
+-- out of every chain it is in, so the price that stands afterwards is the
+-- price as if the intake had never been posted, whatever the order of
+-- reversals:
+-- - when it made the holder's latest live change, the holder's price goes
+--   back to the price it replaced, unless the price was edited by hand since
+--   (the current price is not the one the intake set): a hand edit stands;
+-- - otherwise the next live change takes over the price this one replaced
+--   as its own "replaced" price, when it followed this one directly (its
+--   replaced price is the one this intake set); when a hand edit came in
+--   between, that edit is what the next change replaced, and it stays.
+-- Example: A sets 10 -> 12, B sets 12 -> 15. Reversing A leaves 15 and makes
+-- B "10 -> 15"; reversing B then gives 10. In the other order B gives 12 and
+-- A then 10.
+-- Every row read for this is read with a lock (after the holders' rows are
+-- locked by the stock change), so two workstations reversing neighbouring
+-- intakes of one holder at once work one after the other on current rows.
 DROP PROCEDURE IF EXISTS sp_mozgkonyvelstorno;
 DELIMITER $$
 CREATE PROCEDURE sp_mozgkonyvelstorno(
@@ -291,6 +324,21 @@ BEGIN
   DECLARE vstorno CHAR(1) CHARACTER SET latin2 COLLATE latin2_hungarian_ci;
   DECLARE vmozgaz INT;
   DECLARE vszorzo DOUBLE;
+  DECLARE vrossz INT DEFAULT NULL;
+  DECLARE vuzenet VARCHAR(200) CHARACTER SET latin2 COLLATE latin2_hungarian_ci;
+  DECLARE vvege INT DEFAULT 0;
+  DECLARE vlanc INT;
+  DECLARE vgyujto INT;
+  DECLARE vregiar DOUBLE;
+  DECLARE vujar DOUBLE;
+  DECLARE vkov INT;
+  DECLARE cvaltozas CURSOR FOR
+    SELECT arvaltozas, gyujto, regiar, ujar
+      FROM arvaltozas
+     WHERE mozgas = pmozgas AND visszavonva = 'N'
+     ORDER BY arvaltozas
+       FOR UPDATE;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET vvege = 1;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vtranz = 1 THEN
@@ -315,6 +363,17 @@ BEGIN
   IF vstorno = 'I' THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A bizonylat már sztornózva lett!';
   END IF;
+  -- A holder removed from the table since (not through the program, which
+  -- only marks holders deleted) cannot take its stock back.
+  SELECT MIN(s.sor) INTO vrossz
+    FROM mozgas_sorok s
+    LEFT OUTER JOIN gyujto g ON (g.gyujto = s.gyujto)
+   WHERE s.mozgas = pmozgas AND g.gyujto IS NULL;
+  IF vrossz IS NOT NULL THEN
+    SET vuzenet = CONCAT('A bizonylat ', vrossz, '. sorának gyűjtője nem létezik; ',
+                         'a bizonylat nem sztornózható.');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vuzenet;
+  END IF;
 
   SET vszorzo = IF(vtip = 'B', 1, -1);
   UPDATE gyujto g
@@ -324,19 +383,26 @@ BEGIN
                  GROUP BY s.gyujto) l ON (l.gyujto = g.gyujto)
      SET g.db = g.db - vszorzo * l.db;
 
-  IF vtip = 'B' THEN
-    -- Only where this document made the holder's latest price change and the
-    -- price is still the one it set.
-    UPDATE gyujto g
-      INNER JOIN arvaltozas a ON (a.gyujto = g.gyujto AND a.mozgas = pmozgas)
-      INNER JOIN (SELECT a2.gyujto, MAX(a2.arvaltozas) AS utolso
-                    FROM arvaltozas a2
-                   WHERE a2.visszavonva = 'N'
-                   GROUP BY a2.gyujto) u ON (u.gyujto = a.gyujto AND u.utolso = a.arvaltozas)
-       SET g.ar = a.regiar
-     WHERE g.ar = a.ujar;
-    UPDATE arvaltozas SET visszavonva = 'I' WHERE mozgas = pmozgas;
-  END IF;
+  OPEN cvaltozas;
+  lanc: LOOP
+    SET vvege = 0;
+    FETCH cvaltozas INTO vlanc, vgyujto, vregiar, vujar;
+    IF vvege = 1 THEN
+      LEAVE lanc;
+    END IF;
+    SET vkov = NULL;
+    SELECT MIN(arvaltozas) INTO vkov
+      FROM arvaltozas
+     WHERE gyujto = vgyujto AND visszavonva = 'N' AND arvaltozas > vlanc
+       FOR UPDATE;
+    IF vkov IS NULL THEN
+      UPDATE gyujto SET ar = vregiar WHERE gyujto = vgyujto AND ar <=> vujar;
+    ELSE
+      UPDATE arvaltozas SET regiar = vregiar WHERE arvaltozas = vkov AND regiar <=> vujar;
+    END IF;
+  END LOOP;
+  CLOSE cvaltozas;
+  UPDATE arvaltozas SET visszavonva = 'I' WHERE mozgas = pmozgas;
 
   UPDATE mozgas SET storno = 'I' WHERE mozgas = pmozgas;
   INSERT INTO naplozas (felhasznalo, mit)

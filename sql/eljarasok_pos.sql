@@ -34,7 +34,8 @@
 -- Line numbers continue above the history: when the auto-increment counter
 -- of rendelma has been reset (a restore empties the table with TRUNCATE),
 -- the first new line takes the number after the largest one in rendeles, so
--- closing the shift never meets a duplicate key.
+-- closing the shift never meets a duplicate key. Either way LAST_INSERT_ID()
+-- gives the new line's number after the call.
 DROP PROCEDURE IF EXISTS sp_rendelsor;
 DELIMITER $$
 CREATE PROCEDURE sp_rendelsor(
@@ -73,6 +74,7 @@ BEGIN
                           fizetve, torolve, storno, megjegyzes, nyomtatva, konyvelve, rogzitve)
       VALUES (vtortenet + 1, 0, vnap, vmuszak, pasztal, vpincer, pcikkazon, pdb, par,
               'N', 'N', 0, pmegjegyzes, 'N', 'N', NOW());
+    DO LAST_INSERT_ID(vtortenet + 1);
   ELSE
     INSERT INTO rendelma (rendeles, datum, muszak, asztal, pincer, cikkazon, db, ar,
                           fizetve, torolve, storno, megjegyzes, nyomtatva, konyvelve, rogzitve)
@@ -188,7 +190,7 @@ DELIMITER ;
 
 
 -- The number the next settled bill gets: one over the bill numbers of today
--- (rendelma) and of the history (rendeles). sp_fizet numbers by it, and the
+-- (rendelma) and of the history (rendeles). sp_szamoz numbers by it, and the
 -- receipt of a bill not yet settled shows it.
 DROP FUNCTION IF EXISTS fn_kovrendeles;
 DELIMITER $$
@@ -202,12 +204,52 @@ END$$
 DELIMITER ;
 
 
--- Settles the open bill of a service point: its open, not voided lines get
--- one new bill number and fizetve 'I'; voided lines take no part. The number
--- is fn_kovrendeles(), the next one over the bill numbers of today
--- (rendelma) and of the history (rendeles), so bill numbers never repeat across days and the
--- latest bill always has the largest number. The service point's occupied
--- flag becomes pfoglalt ('N': left free).
+-- Numbers the open bill of a service point (inside the caller's
+-- transaction; sp_fizet and sp_szamlarendez call it): its open, not voided
+-- lines get one new bill number and fizetve 'I'; voided lines take no part.
+-- The number is the one fn_kovrendeles() shows, the next one over the bill
+-- numbers of today (rendelma) and of the history (rendeles), so bill numbers
+-- never repeat across days and the latest bill always has the largest
+-- number. The service point's occupied flag becomes pfoglalt ('N': left
+-- free). Out: the new number (0 and nothing numbered when the bill was
+-- empty), the bill total and the service point's name.
+DROP PROCEDURE IF EXISTS sp_szamoz;
+DELIMITER $$
+CREATE PROCEDURE sp_szamoz(
+  IN pasztal INT,
+  IN pfoglalt VARCHAR(10) CHARACTER SET latin2 COLLATE latin2_hungarian_ci,
+  OUT prendeles INT,
+  OUT posszar DOUBLE,
+  OUT pnev VARCHAR(20) CHARACTER SET latin2 COLLATE latin2_hungarian_ci)
+BEGIN
+  DECLARE vdarab INT DEFAULT 0;
+  DECLARE vma INT DEFAULT 0;
+  DECLARE vtort INT DEFAULT 0;
+
+  SET prendeles = 0;
+  SELECT COUNT(*), COALESCE(SUM(db * ar), 0) INTO vdarab, posszar
+    FROM rendelma
+   WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'N'
+     FOR UPDATE;
+  IF vdarab > 0 THEN
+    -- The largest numbers are read with locking reads: a settlement at
+    -- another workstation waits here until this one ends and then reads the
+    -- number taken, so two bills never share a number. (A plain read would
+    -- see the transaction's snapshot and hand out the same number twice.)
+    SELECT rendeles INTO vma FROM rendelma ORDER BY rendeles DESC LIMIT 1 FOR UPDATE;
+    SELECT rendeles INTO vtort FROM rendeles ORDER BY rendeles DESC LIMIT 1 FOR UPDATE;
+    SET prendeles = GREATEST(COALESCE(vma, 0), COALESCE(vtort, 0)) + 1;
+    UPDATE rendelma SET rendeles = prendeles, fizetve = 'I'
+     WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'N';
+  END IF;
+  UPDATE asztal SET foglalt = IF(pfoglalt = 'I', 'I', 'N') WHERE asztal = pasztal;
+  SET pnev = (SELECT asztal_nev FROM asztal WHERE asztal = pasztal);
+END$$
+DELIMITER ;
+
+
+-- Settles the open bill of a service point (sp_szamoz in a transaction of
+-- its own, or in the caller's).
 --
 -- Result, one row: rendeles (the new number; 0 and nothing numbered when the
 -- bill was empty), osszar (the bill total) and asztal_nev.
@@ -218,10 +260,7 @@ CREATE PROCEDURE sp_fizet(
   IN pfoglalt VARCHAR(10) CHARACTER SET latin2 COLLATE latin2_hungarian_ci)
 BEGIN
   DECLARE vtranz INT DEFAULT 0;
-  DECLARE vdarab INT DEFAULT 0;
   DECLARE vuj INT DEFAULT 0;
-  DECLARE vma INT DEFAULT 0;
-  DECLARE vtort INT DEFAULT 0;
   DECLARE vossz DOUBLE DEFAULT 0;
   DECLARE vnev VARCHAR(20) CHARACTER SET latin2 COLLATE latin2_hungarian_ci DEFAULT NULL;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
@@ -236,28 +275,88 @@ BEGIN
     START TRANSACTION;
     SET vtranz = 1;
   END IF;
-  SELECT COUNT(*), COALESCE(SUM(db * ar), 0) INTO vdarab, vossz
-    FROM rendelma
-   WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'N'
-     FOR UPDATE;
-  IF vdarab > 0 THEN
-    -- The number fn_kovrendeles() shows on an open bill, read here with
-    -- locking reads of the largest numbers: a settlement at another
-    -- workstation waits here until this one ends and then reads the number
-    -- taken, so two bills never share a number. (A plain read would see the
-    -- transaction's snapshot and hand out the same number twice.)
-    SELECT rendeles INTO vma FROM rendelma ORDER BY rendeles DESC LIMIT 1 FOR UPDATE;
-    SELECT rendeles INTO vtort FROM rendeles ORDER BY rendeles DESC LIMIT 1 FOR UPDATE;
-    SET vuj = GREATEST(COALESCE(vma, 0), COALESCE(vtort, 0)) + 1;
-    UPDATE rendelma SET rendeles = vuj, fizetve = 'I'
-     WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'N';
-  END IF;
-  UPDATE asztal SET foglalt = IF(pfoglalt = 'I', 'I', 'N') WHERE asztal = pasztal;
-  SET vnev = (SELECT asztal_nev FROM asztal WHERE asztal = pasztal);
+  CALL sp_szamoz(pasztal, pfoglalt, vuj, vossz, vnev);
   IF vtranz = 1 THEN
     COMMIT;
   END IF;
   SET vtranz = 0;
+
+  SELECT vuj AS rendeles, vossz AS osszar, vnev AS asztal_nev;
+END$$
+DELIMITER ;
+
+
+-- The program's settlement of a service point's bill in one call: locks the
+-- open lines, refuses a bill that is not the one the operator saw, posts
+-- the stock (sp_keszletkonyvel) and numbers the bill, leaving the point
+-- free (sp_szamoz). The cash-desk entry or the customer debt follows in the
+-- same transaction (sp_cassaad, sp_hitelad), written by the caller.
+--   platott: the numbers of the lines the operator saw, ascending and
+--            separated by ',' ('' for none); NULL settles whatever is open.
+--   pnap, pmuszak: the business day and shift the workstation works in; a
+--            shift closed meanwhile (at another workstation) is refused
+--            with error 30002. NULL: not checked.
+-- A bill whose open lines differ (another workstation settled, voided,
+-- added or moved lines meanwhile) is refused with error 30001 and nothing
+-- changes. An empty bill changes nothing.
+--
+-- Result, one row: rendeles (0: nothing was settled), osszar, asztal_nev.
+--
+-- In the caller's transaction (autocommit off, as the program's guard sets
+-- it) it joins that; otherwise it switches autocommit off for its own
+-- transaction, so that the procedures it calls join it too.
+DROP PROCEDURE IF EXISTS sp_szamlarendez;
+DELIMITER $$
+CREATE PROCEDURE sp_szamlarendez(
+  IN pasztal INT,
+  IN platott MEDIUMTEXT CHARACTER SET latin1,
+  IN pnap DATE,
+  IN pmuszak INT)
+BEGIN
+  DECLARE vsajat INT DEFAULT 0;
+  DECLARE vdarab INT DEFAULT 0;
+  DECLARE vsorok MEDIUMTEXT CHARACTER SET latin1 DEFAULT NULL;
+  DECLARE vuj INT DEFAULT 0;
+  DECLARE vossz DOUBLE DEFAULT 0;
+  DECLARE vnev VARCHAR(20) CHARACTER SET latin2 COLLATE latin2_hungarian_ci DEFAULT NULL;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vsajat = 1 THEN
+      ROLLBACK;
+      SET autocommit = 1;
+    END IF;
+    RESIGNAL;
+  END;
+
+  IF @@autocommit = 1 THEN
+    SET autocommit = 0;
+    SET vsajat = 1;
+  END IF;
+  SELECT COUNT(*), GROUP_CONCAT(rendelesazon ORDER BY rendelesazon SEPARATOR ',')
+    INTO vdarab, vsorok
+    FROM rendelma
+   WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'N'
+     FOR UPDATE;
+  IF pnap IS NOT NULL AND EXISTS (SELECT 1 FROM naplezar
+                                   WHERE nap = pnap AND muszak = pmuszak AND lezarva = 'I'
+                                   LOCK IN SHARE MODE) THEN
+    SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 30002, MESSAGE_TEXT = 'Műszak már le lett zárva';
+  END IF;
+  IF platott IS NOT NULL AND COALESCE(vsorok, '') <> platott THEN
+    SIGNAL SQLSTATE '45000'
+      SET MYSQL_ERRNO = 30001, MESSAGE_TEXT = 'A számla időközben megváltozott.';
+  END IF;
+  IF vdarab > 0 THEN
+    CALL sp_keszletkonyvel(pasztal);
+    CALL sp_szamoz(pasztal, 'N', vuj, vossz, vnev);
+  ELSE
+    SET vnev = (SELECT asztal_nev FROM asztal WHERE asztal = pasztal);
+  END IF;
+  IF vsajat = 1 THEN
+    COMMIT;
+    SET autocommit = 1;
+  END IF;
+  SET vsajat = 0;
 
   SELECT vuj AS rendeles, vossz AS osszar, vnev AS asztal_nev;
 END$$
@@ -270,14 +369,15 @@ DELIMITER ;
 -- line is posted once (konyvelve 'I'), so running it again after a failed
 -- settlement debits only lines added since; a posted line voided in the
 -- meantime is credited back. Must run while the lines are still open,
--- before sp_fizet.
+-- before the bill is numbered.
 DROP PROCEDURE IF EXISTS sp_keszletkonyvel;
 DELIMITER $$
 CREATE PROCEDURE sp_keszletkonyvel(
   IN pasztal INT)
 BEGIN
   DECLARE vtranz INT DEFAULT 0;
-  DECLARE vdarab INT DEFAULT 0;
+  DECLARE vuj INT DEFAULT 0;
+  DECLARE vvissza INT DEFAULT 0;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vtranz = 1 THEN
@@ -290,12 +390,15 @@ BEGIN
     START TRANSACTION;
     SET vtranz = 1;
   END IF;
-  SELECT COUNT(*) INTO vdarab
+  -- The lines to post and the posted lines voided since, locked; the
+  -- statements of a kind with no line are skipped (a settlement runs this
+  -- on every bill).
+  SELECT COALESCE(SUM(torolve = 'N'), 0), COALESCE(SUM(torolve = 'I'), 0) INTO vuj, vvissza
     FROM rendelma
    WHERE asztal = pasztal AND fizetve = 'N'
      AND ((torolve = 'N' AND konyvelve = 'N') OR (torolve = 'I' AND konyvelve = 'I'))
      FOR UPDATE;
-  IF vdarab > 0 THEN
+  IF vvissza > 0 THEN
     UPDATE gyujto g
       INNER JOIN (SELECT cg.gyujto, SUM(r.db * cg.db) AS fogy
                     FROM rendelma r
@@ -307,6 +410,8 @@ BEGIN
      WHERE g.kelldb = 'I';
     UPDATE rendelma SET konyvelve = 'N'
      WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'I' AND konyvelve = 'I';
+  END IF;
+  IF vuj > 0 THEN
     UPDATE gyujto g
       INNER JOIN (SELECT cg.gyujto, SUM(r.db * cg.db) AS fogy
                     FROM rendelma r
@@ -596,6 +701,102 @@ BEGIN
       VALUES (pugyfel, 0, posszeg, vegyenleg, NOW());
     IF vtranz = 1 THEN
       COMMIT;
+    END IF;
+  END IF;
+END$$
+DELIMITER ;
+
+
+-- Spends bonus of a customer on the open bill of a service point as one
+-- unit: the bonus is taken (sp_bonuszbol), the bonus line is written
+-- (sp_rendelsor: item pcikkazon, quantity -1, unit price the amount, remark
+-- "Bonusz felhasznalas") and the ledger row is linked to that line, so that
+-- voiding the line gives the bonus back (tr_rendelma_bonuszvissza). More
+-- than the balance, or more than the open bill (its open, not voided lines,
+-- read with locks so that two workstations cannot both spend it), is
+-- refused; an amount of 0 writes nothing.
+--
+-- The nested procedures join this transaction: it is opened by switching
+-- autocommit off (they open their own only while @@autocommit is 1).
+DROP PROCEDURE IF EXISTS sp_bonuszsor;
+DELIMITER $$
+CREATE PROCEDURE sp_bonuszsor(
+  IN pasztal INT,
+  IN pugyfel INT,
+  IN pcikkazon INT,
+  IN posszeg DOUBLE)
+BEGIN
+  DECLARE vtranz INT DEFAULT 0;
+  DECLARE vnyitott DOUBLE DEFAULT 0;
+  DECLARE vbonusz INT DEFAULT 0;
+  DECLARE vsor INT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vtranz = 1 THEN
+      ROLLBACK;
+      SET autocommit = 1;
+    END IF;
+    RESIGNAL;
+  END;
+
+  IF posszeg IS NULL OR posszeg < 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A bónusz összege nem lehet negatív.';
+  END IF;
+
+  IF posszeg > 0 THEN
+    IF @@autocommit = 1 THEN
+      SET autocommit = 0;
+      SET vtranz = 1;
+    END IF;
+    SELECT COALESCE(SUM(db * ar), 0) INTO vnyitott
+      FROM rendelma
+     WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'N'
+       FOR UPDATE;
+    -- a float total may miss the amount by a rounding error
+    IF posszeg > vnyitott + 0.000001 THEN
+      SIGNAL SQLSTATE '45000'
+        SET MESSAGE_TEXT = 'A felhasznált bónusz nem lehet több a számla összegénél.';
+    END IF;
+    CALL sp_bonuszbol(pugyfel, posszeg);
+    SET vbonusz = LAST_INSERT_ID();
+    CALL sp_rendelsor(pasztal, 0, pcikkazon, posszeg, -1,
+                      CONVERT('Bonusz felhasznalas' USING latin2) COLLATE latin2_hungarian_ci);
+    SET vsor = LAST_INSERT_ID();
+    UPDATE bonusz SET rendelesazon = vsor WHERE bonusz = vbonusz;
+    IF vtranz = 1 THEN
+      COMMIT;
+      SET autocommit = 1;
+    END IF;
+  END IF;
+END$$
+DELIMITER ;
+
+
+-- Voiding the bonus line of a bill (rendelma.torolve becoming 'I', however
+-- the void writes it) gives the bonus spent on it back to the customer: the
+-- balance grows and a bonusz row records the return (osszeg_be) against the
+-- same line. What was returned once is not returned again. It runs inside
+-- the voiding statement, so the void and the return commit or fail
+-- together.
+DROP TRIGGER IF EXISTS tr_rendelma_bonuszvissza;
+DELIMITER $$
+CREATE TRIGGER tr_rendelma_bonuszvissza AFTER UPDATE ON rendelma
+FOR EACH ROW
+BEGIN
+  DECLARE vugyfel INT DEFAULT NULL;
+  DECLARE vosszeg DOUBLE DEFAULT 0;
+  IF OLD.torolve <> 'I' AND NEW.torolve = 'I' THEN
+    SET vugyfel = (SELECT ugyfel FROM bonusz WHERE rendelesazon = NEW.rendelesazon
+                    ORDER BY bonusz LIMIT 1);
+    IF vugyfel IS NOT NULL THEN
+      SET vosszeg = (SELECT COALESCE(SUM(osszeg_ki - osszeg_be), 0) FROM bonusz
+                      WHERE rendelesazon = NEW.rendelesazon);
+      IF vosszeg > 0 THEN
+        UPDATE ugyfel SET bonusz = bonusz + vosszeg WHERE ugyfel = vugyfel;
+        INSERT INTO bonusz (ugyfel, osszeg_be, osszeg_ki, egyenleg, rogzitve, rendelesazon)
+          SELECT vugyfel, vosszeg, 0, bonusz, NOW(), NEW.rendelesazon
+            FROM ugyfel WHERE ugyfel = vugyfel;
+      END IF;
     END IF;
   END IF;
 END$$

@@ -91,6 +91,14 @@ DELIMITER ;
 -- Computed raw-material use of the period: for every stock holder, the sum
 -- over the period's sold lines of line quantity times the recipe quantity
 -- (today's recipes). Holders that nothing consumed are not listed.
+--
+-- The lines are added up per item first and only those sums are multiplied
+-- by the recipes (the same numbers: the recipe quantity is the same for
+-- every line of an item), so the lines are read once, from the history's
+-- day key, whatever the period. STRAIGHT_JOIN keeps the per-item sums in
+-- front of the recipes: were the recipes read first, the server could
+-- reach the lines item by item through the item key, over the whole
+-- history instead of the period.
 DROP PROCEDURE IF EXISTS sp_alapanyagfogy;
 DELIMITER $$
 CREATE PROCEDURE sp_alapanyagfogy(
@@ -100,14 +108,16 @@ BEGIN
   SELECT g.gyujto_kod,
          g.gyujto_nev,
          f.mennyiseg
-    FROM (SELECT cg.gyujto, SUM(r.db * cg.db) AS mennyiseg
-            FROM rendeles r
-            INNER JOIN cikkgyujto cg ON (cg.cikkazon = r.cikkazon)
-           WHERE r.fizetve = 'I'
-             AND r.torolve = 'N'
-             AND r.datum BETWEEN pd1 AND pd2
+    FROM (SELECT cg.gyujto, SUM(e.db * cg.db) AS mennyiseg
+            FROM (SELECT r.cikkazon, SUM(r.db) AS db
+                    FROM rendeles r
+                   WHERE r.fizetve = 'I'
+                     AND r.torolve = 'N'
+                     AND r.datum BETWEEN pd1 AND pd2
+                   GROUP BY r.cikkazon) e
+            STRAIGHT_JOIN cikkgyujto cg ON (cg.cikkazon = e.cikkazon)
            GROUP BY cg.gyujto) f
-    INNER JOIN gyujto g ON (g.gyujto = f.gyujto)
+    STRAIGHT_JOIN gyujto g ON (g.gyujto = f.gyujto)
    ORDER BY g.gyujto_kod, g.gyujto;
 END$$
 DELIMITER ;
@@ -116,7 +126,9 @@ DELIMITER ;
 -- Profit by margin for the period, per sold item: quantity `db`, sales value
 -- `elad_ar` (SUM(db*ar)) and purchase value `besz_ar` (quantity times the
 -- item's unit cost), grouped and ordered by category. Discount lines are
--- items too and lower the sales value of their category.
+-- items too and lower the sales value of their category; a line without an
+-- item (a discount written while no discount item was set) counts with an
+-- empty category and no cost, so the sales values add up to the turnover.
 DROP PROCEDURE IF EXISTS sp_haszon;
 DELIMITER $$
 CREATE PROCEDURE sp_haszon(
@@ -134,7 +146,7 @@ BEGIN
              AND rl.torolve = 'N'
              AND rl.datum BETWEEN pd1 AND pd2
            GROUP BY rl.cikkazon) e
-    INNER JOIN cikkszam c ON (c.cikkazon = e.cikkazon)
+    LEFT OUTER JOIN cikkszam c ON (c.cikkazon = e.cikkazon)
     LEFT OUTER JOIN cikkat k ON (k.cikkat = c.cikkat)
     LEFT OUTER JOIN (SELECT cg.cikkazon, SUM(cg.db * g.ar) AS koltseg
                        FROM cikkgyujto cg

@@ -82,7 +82,9 @@ CREATE TABLE IF NOT EXISTS besorolas (
   PRIMARY KEY (besorolas)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin2 COLLATE=latin2_hungarian_ci;
 
--- Customer bonus ledger.
+-- Customer bonus ledger. `rendelesazon` is the bill line of bonus spent
+-- (the negative bonus line, sp_bonuszsor), so that voiding that line gives
+-- the bonus back (trigger tr_rendelma_bonuszvissza); 0 for other rows.
 CREATE TABLE IF NOT EXISTS bonusz (
   bonusz INT NOT NULL AUTO_INCREMENT,
   ugyfel INT NOT NULL DEFAULT 0,
@@ -90,10 +92,23 @@ CREATE TABLE IF NOT EXISTS bonusz (
   osszeg_ki DOUBLE NOT NULL DEFAULT 0,
   egyenleg DOUBLE NOT NULL DEFAULT 0,
   rogzitve DATETIME DEFAULT CURRENT_TIMESTAMP,
+  rendelesazon INT NOT NULL DEFAULT 0,
   PRIMARY KEY (bonusz),
   KEY ugyfel (ugyfel),
-  KEY rogzitve (rogzitve)
+  KEY rogzitve (rogzitve),
+  KEY rendelesazon (rendelesazon)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin2 COLLATE=latin2_hungarian_ci;
+
+-- Databases made before the bonus line was linked get the column and its
+-- key once (a second load changes nothing).
+SET @vexlof_bonusz = IF((SELECT COUNT(*) FROM information_schema.COLUMNS
+                         WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'bonusz'
+                           AND COLUMN_NAME = 'rendelesazon') = 0,
+  'ALTER TABLE bonusz ADD COLUMN rendelesazon INT NOT NULL DEFAULT 0, ADD KEY rendelesazon (rendelesazon)',
+  'DO 0');
+PREPARE vexlof_bonusz_bovit FROM @vexlof_bonusz;
+EXECUTE vexlof_bonusz_bovit;
+DEALLOCATE PREPARE vexlof_bonusz_bovit;
 
 -- Cash-desk entries.
 CREATE TABLE IF NOT EXISTS cassa (
@@ -486,8 +501,9 @@ CREATE TABLE IF NOT EXISTS karton (
 
 -- Purchase price changes made by posting an intake (sp_mozgkonyvel): the
 -- holder's price before (regiar) and after (ujar). A reversal of the intake
--- (sp_mozgkonyvelstorno) marks its rows `visszavonva` and puts the old price
--- back where the intake's price is still the current one.
+-- (sp_mozgkonyvelstorno) marks its rows `visszavonva` and takes them out of
+-- the holder's chain of live changes, so the price that stands is the price
+-- without that intake.
 CREATE TABLE IF NOT EXISTS arvaltozas (
   arvaltozas INT NOT NULL AUTO_INCREMENT,
   gyujto INT NOT NULL DEFAULT 0,
@@ -500,3 +516,47 @@ CREATE TABLE IF NOT EXISTS arvaltozas (
   KEY gyujto (gyujto),
   KEY mozgas (mozgas)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin2 COLLATE=latin2_hungarian_ci;
+
+-- ---------------------------------------------------------------------------
+-- Indexes of the reports on the order-line history. The period reports,
+-- the turnover browser and the charts read the paid, not voided lines of
+-- a period; these keys hold every column they read, so a report reads only
+-- its period's part of one key and never the rows themselves:
+--   forgalom_nap:    by day (the periods, the browser's orders in order,
+--                    the hours of the hourly chart, the voided and
+--                    negative lines);
+--   forgalom_asztal: by service point and day (reports per service point);
+--   forgalom_cikk:   by item and day (reports per item, category,
+--                    classification, the discount and service-charge lines).
+-- They replace the narrower keys datum_muszak, asztal and cikkazon, which
+-- they begin with. A database made before them gets them here, once (a
+-- second load changes nothing); on a new database the table is still empty.
+-- ---------------------------------------------------------------------------
+SET @vexlof_kulcs = (SELECT GROUP_CONCAT(m ORDER BY s SEPARATOR ', ') FROM (
+    SELECT 1 AS s, 'ADD KEY forgalom_nap (datum, muszak, rendeles, torolve, fizetve, asztal, pincer, cikkazon, db, ar, rogzitve, storno)' AS m
+      FROM DUAL
+     WHERE NOT EXISTS (SELECT 1 FROM information_schema.STATISTICS
+                        WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'rendeles'
+                          AND INDEX_NAME = 'forgalom_nap')
+    UNION ALL
+    SELECT 2, 'ADD KEY forgalom_asztal (asztal, datum, torolve, fizetve, cikkazon, db, ar)'
+      FROM DUAL
+     WHERE NOT EXISTS (SELECT 1 FROM information_schema.STATISTICS
+                        WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'rendeles'
+                          AND INDEX_NAME = 'forgalom_asztal')
+    UNION ALL
+    SELECT 3, 'ADD KEY forgalom_cikk (cikkazon, datum, torolve, fizetve, asztal, db, ar)'
+      FROM DUAL
+     WHERE NOT EXISTS (SELECT 1 FROM information_schema.STATISTICS
+                        WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'rendeles'
+                          AND INDEX_NAME = 'forgalom_cikk')
+    UNION ALL
+    SELECT DISTINCT 4 + FIELD(INDEX_NAME, 'datum_muszak', 'asztal', 'cikkazon'),
+           CONCAT('DROP KEY ', INDEX_NAME)
+      FROM information_schema.STATISTICS
+     WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'rendeles'
+       AND INDEX_NAME IN ('datum_muszak', 'asztal', 'cikkazon')) k);
+SET @vexlof_kulcs = IF(@vexlof_kulcs IS NULL, 'DO 0', CONCAT('ALTER TABLE rendeles ', @vexlof_kulcs));
+PREPARE vexlof_forgalom_kulcsok FROM @vexlof_kulcs;
+EXECUTE vexlof_forgalom_kulcsok;
+DEALLOCATE PREPARE vexlof_forgalom_kulcsok;

@@ -8,6 +8,7 @@
 #include "HibaKezeles.h"
 #include "HttpLetoltes.h"
 #include "Mappak.h"
+#include "ProgramFajlok.h"
 #include "SegedUI.h"
 #include "Uzenetek.h"
 
@@ -333,7 +334,11 @@ bool Tfrm_CikktorzsFrissit::importal()
 
 void Tfrm_CikktorzsFrissit::sugo()
 {
-    const QString f = QDir(AdatMappa()).filePath(QStringLiteral("Help/cikktorzsfrissit.htm"));
+    // Beside the settings first; an installed program keeps its help pages
+    // with its other shipped files, as the main window's "Súgó" finds them.
+    QString f = QDir(AdatMappa()).filePath(QStringLiteral("Help/cikktorzsfrissit.htm"));
+    if (!QFileInfo::exists(f))
+        f = ProgramFajl(QStringLiteral("Help/cikktorzsfrissit.htm"));
     if (!QFileInfo::exists(f)) {
         HibaUzenet(QStringLiteral("A súgó nem található: ") + QDir::toNativeSeparators(f), this);
         return;

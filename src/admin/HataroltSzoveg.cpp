@@ -148,11 +148,6 @@ QChar Latin2Hibas(const QString& szoveg)
     return QChar();
 }
 
-bool Latin2Kodolhato(const QString& szoveg)
-{
-    return Latin2Hibas(szoveg).isNull();
-}
-
 // --- Export -----------------------------------------------------------------------
 
 HataroltIro::HataroltIro(const QAbstractItemModel* modell, const HataroltBeallitas& beallitas,

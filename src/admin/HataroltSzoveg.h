@@ -52,9 +52,8 @@ QString HataroltDekodol(const QByteArray& bajtok);
 // closing quote; a doubled quote inside stands for one. Throws HataroltHiba.
 QList<HataroltRekord> HataroltElemez(const QString& szoveg);
 
-// True when every character can be stored in a latin2 column.
-bool Latin2Kodolhato(const QString& szoveg);
 // The first character that a latin2 column cannot hold, or a null QChar.
+// (Whether a whole text fits: Latin2Kodolhato of BlokkLista.h.)
 QChar Latin2Hibas(const QString& szoveg);
 
 // --- Export ---------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "AkcioTar.h"
 
+#include "AkcioKepek.h"
 #include "DbHiba.h"
 #include "HibaKezeles.h"
 #include "Uzenetek.h"
@@ -81,8 +82,8 @@ constexpr AkcioLeiras g_leirasok[] = {
     {Parancs::ForgArc, "aForgArc", "Forgalom archívum", nullptr, 0, false, false, NY, NY, BN},
 
     {Parancs::Sugo, "aSugo", "Súgó", nullptr, K(Qt::Key_F1), false, false, 0, 0, BN},
-    {Parancs::Doksi, "aDoksi", "Program dokumentáció", nullptr, 0, false, false, 0, 0, BN},
-    {Parancs::SugoUjdonsag, "aSugoUjdonsag", "Újdonságok az Interneten", nullptr, 0, false, false, 0, 0, BN},
+    {Parancs::Doksi, "aDoksi", "Program dokumentáció", nullptr, 0, false, false, 0, 0, Beallitasfugges::Dokumentacio},
+    {Parancs::SugoUjdonsag, "aSugoUjdonsag", "Újdonságok az Interneten", nullptr, 0, false, false, 0, 0, Beallitasfugges::Ujdonsag},
     {Parancs::SugoLevel, "aSugoLevel", "Levélküldés Vardelnek", nullptr, 0, false, false, 0, 0, Beallitasfugges::Email},
     {Parancs::SugoHonlap, "aSugoHonlap", "Vardel honlapja", nullptr, 0, false, false, 0, 0, Beallitasfugges::Honlap},
     {Parancs::SugoFontos, "aSugoFontos", "Fontos információk", nullptr, K(Qt::Key_F1, Qt::ControlModifier), false, false, 0, 0, BN},
@@ -167,6 +168,7 @@ AkcioTar::AkcioTar(QWidget* ablak) : QObject(ablak)
         if (l.billentyu)
             a->setShortcut(QKeySequence(l.billentyu));
         a->setProperty("tag", l.tag10 ? 10 : 0);
+        a->setIcon(AkcioKep(l.parancs));
         const Parancs p = l.parancs;
         connect(a, &QAction::triggered, this, [this, p] { futtat(p); });
         ablak->addAction(a);
@@ -219,6 +221,10 @@ bool AkcioTar::latszik(const AkcioLeiras& l, const AkcioAllapot& a)
         return a.honlap;
     case Beallitasfugges::Email:
         return a.email;
+    case Beallitasfugges::Dokumentacio:
+        return a.dokumentacio;
+    case Beallitasfugges::Ujdonsag:
+        return a.ujdonsag;
     }
     return true;
 }
@@ -236,6 +242,7 @@ void AkcioTar::alkalmaz(const AkcioAllapot& allapot)
         a->setVisible(lathato);
         a->setEnabled(engedett);
     }
+    emit alkalmazva();
 }
 
 void AkcioTar::muszakAllapot(bool nyitott)

@@ -40,6 +40,8 @@ struct AkcioAllapot {
     bool muszakNyitott = false; // the current shift is open
     bool honlap = false;        // the maker's web site is known
     bool email = false;         // the maker's mail address is known
+    bool dokumentacio = false;  // the documentation file is installed
+    bool ujdonsag = false;      // the update program can be started here
 };
 
 class AkcioTar : public QObject
@@ -82,6 +84,10 @@ public:
 
     // Runs a command with its guards, as a click or its shortcut does.
     void futtat(Parancs p);
+
+signals:
+    // Every action's enabled and visible state has just been set.
+    void alkalmazva();
 
 private:
     std::array<QAction*, std::size_t(Parancs::Darab)> m_akciok{};

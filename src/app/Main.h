@@ -135,6 +135,7 @@ private:
     void menukEpit();
     void eszkoztarakEpit();
     void felugroMenukEpit();
+    void elvalasztokRendez(); // separators and menus of hidden commands
     void kezelokBekot();
     void eladasBekot();     // order entry and voiding, settling, reprint
     void kedvezmenyBekot(); // discounts, service charge, bonus, moving, cash desk

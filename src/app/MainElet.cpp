@@ -12,6 +12,7 @@
 #include "KozosDB.h"
 #include "Mappak.h"
 #include "SegedUI.h"
+#include "Sugo.h"
 #include "Uzenetek.h"
 
 #include <QCloseEvent>
@@ -77,6 +78,8 @@ void Tfrm_Main::indulasiBeallitasok()
     a.adossag = Beall.vanadossag;
     a.honlap = !KeszitoHonlapUrl().isEmpty();
     a.email = !KeszitoLevelUrl().isEmpty();
+    a.dokumentacio = DokumentacioVan();
+    a.ujdonsag = UjdonsagVan();
     m_akciok->alkalmaz(a);
 }
 

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -25,29 +24,55 @@ void hozzaad(QWidget* cel, const AkcioTar& t, std::initializer_list<P> parancsok
         cel->addAction(t.akcio(p));
 }
 
+// A tool bar shows a separator only between two groups that each have a
+// visible button: a group hidden by the rights or the settings takes its
+// separator with it.
+void eszkoztarElvalasztok(QToolBar* tar)
+{
+    const QList<QAction*> akciok = tar->actions();
+    bool voltGomb = false;
+    for (qsizetype i = 0; i < akciok.size(); ++i) {
+        QAction* a = akciok.at(i);
+        if (!a->isSeparator()) {
+            voltGomb = voltGomb || a->isVisible();
+            continue;
+        }
+        bool utanaGomb = false;
+        for (qsizetype j = i + 1; j < akciok.size() && !utanaGomb; ++j)
+            utanaGomb = !akciok.at(j)->isSeparator() && akciok.at(j)->isVisible();
+        a->setVisible(voltGomb && utanaGomb);
+        if (a->isVisible())
+            voltGomb = false;
+    }
+}
+
+// A menu (or submenu) none of whose entries the user may see is hidden
+// itself, rather than opening empty. True when the menu has a visible entry.
+bool menuRendez(QMenu* menu)
+{
+    bool van = false;
+    for (QAction* a : menu->actions()) {
+        if (a->menu())
+            a->setVisible(menuRendez(a->menu()));
+        van = van || (!a->isSeparator() && a->isVisible());
+    }
+    return van;
+}
+
 } // namespace
+
+void Tfrm_Main::elvalasztokRendez()
+{
+    for (QToolBar* tar : findChildren<QToolBar*>())
+        eszkoztarElvalasztok(tar);
+    for (QAction* a : menuBar()->actions())
+        if (a->menu())
+            a->setVisible(menuRendez(a->menu()));
+}
 
 void Tfrm_Main::eszkoztarakEpit()
 {
     AkcioTar& t = *m_akciok;
-    QStyle* st = QApplication::style();
-    const std::pair<P, QStyle::StandardPixmap> kepek[] = {
-        {P::Frissit, QStyle::SP_BrowserReload},
-        {P::UjNap, QStyle::SP_FileDialogNewFolder},
-        {P::NapLezar, QStyle::SP_DialogSaveButton},
-        {P::Bevet, QStyle::SP_DirOpenIcon},
-        {P::TorzsUgyfel, QStyle::SP_FileDialogContentsView},
-        {P::Bejelentkezik, QStyle::SP_DialogYesButton},
-        {P::BetumeretNovel, QStyle::SP_ArrowUp},
-        {P::BetuCsokkent, QStyle::SP_ArrowDown},
-        {P::Sugo, QStyle::SP_DialogHelpButton},
-        {P::SugoHonlap, QStyle::SP_DriveNetIcon},
-        {P::SugoUjdonsag, QStyle::SP_MessageBoxInformation},
-        {P::Bezar, QStyle::SP_DialogCloseButton},
-    };
-    for (const auto& [p, k] : kepek)
-        t.akcio(p)->setIcon(st->standardIcon(k));
-
     m_felsoEszkoztar = new QToolBar(QStringLiteral("Eszközök"), this);
     m_felsoEszkoztar->setObjectName(QStringLiteral("FelsoEszkoztar"));
     m_felsoEszkoztar->setMovable(false);
@@ -61,12 +86,9 @@ void Tfrm_Main::eszkoztarakEpit()
     f->addAction(t.akcio(P::Bevet));
     f->addSeparator();
     f->addAction(t.akcio(P::TorzsUgyfel));
-    // Hidden together with the customers button when credit handling is off.
+    // Hidden together with the customers button when credit handling is off
+    // (elvalasztokRendez).
     m_ugyfelElvalaszto = f->addSeparator();
-    connect(t.akcio(P::TorzsUgyfel), &QAction::visibleChanged, this, [this] {
-        m_ugyfelElvalaszto->setVisible(m_akciok->akcio(P::TorzsUgyfel)->isVisible());
-    });
-    m_ugyfelElvalaszto->setVisible(t.akcio(P::TorzsUgyfel)->isVisible());
     f->addAction(t.akcio(P::Bejelentkezik));
     f->addSeparator();
     hozzaad(f, t, {P::BetumeretNovel, P::BetuCsokkent});
@@ -245,4 +267,9 @@ void Tfrm_Main::felugroMenukEpit()
     hozzaad(e, t, {P::UjElo, P::TorolElo});
     e->addSeparator();
     hozzaad(e, t, {P::Tegnap, P::Ma, P::Holnap});
+
+    // Menus and tool bars follow every change of the rights, the settings
+    // and the shift state.
+    connect(m_akciok, &AkcioTar::alkalmazva, this, &Tfrm_Main::elvalasztokRendez);
+    elvalasztokRendez();
 }

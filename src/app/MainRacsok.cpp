@@ -22,6 +22,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTableView>
 
 namespace
@@ -140,9 +141,20 @@ void Tfrm_Main::ulesPanelFrissit()
 void Tfrm_Main::AsztalFrissit()
 {
     const int volt = m_asztal;
-    m_asztalModell->nyit();
-    asztalOszlopok();
-    if (!asztalValaszt(volt) && m_asztalModell->rowCount() > 0)
+    {
+        // Reading the list again is no move to another point: while the
+        // same point stays selected, its bill, its reservations and the
+        // VAT-group totals shown after a settlement stay as they are.
+        const QSignalBlocker csend(m_asztalRacs->selectionModel());
+        m_asztalModell->nyit();
+        asztalOszlopok();
+        if (asztalValaszt(volt)) {
+            m_asztalRacs->viewport()->update();
+            ulesPanelFrissit();
+            return;
+        }
+    }
+    if (m_asztalModell->rowCount() > 0)
         m_asztalRacs->setCurrentIndex(m_asztalModell->index(
             0, std::max(0, m_asztalModell->oszlop(QStringLiteral("asztal_nev")))));
 }

@@ -127,4 +127,7 @@ enum class Beallitasfugges {
     Adossag,  // shown when credit handling was on at start-up
     Honlap,   // shown when the maker's web site is set
     Email,    // shown when the maker's mail address is set
+    // Targets that lie outside the program: shown only where they can exist.
+    Dokumentacio, // shown when the documentation file is installed
+    Ujdonsag,     // shown where the update program can run and is installed
 };

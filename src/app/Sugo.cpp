@@ -47,6 +47,20 @@ QString LevelCim()
     return KeszitoLevelUrl();
 }
 
+bool DokumentacioVan()
+{
+    return QFileInfo::exists(DokumentacioFajl());
+}
+
+bool UjdonsagVan()
+{
+#ifdef Q_OS_WIN
+    return QFileInfo::exists(UjdonsagProgram());
+#else
+    return false;
+#endif
+}
+
 void Indit(const QString& cel)
 {
     const QUrl url(cel);
@@ -82,10 +96,10 @@ void Indit(const QString& cel)
 namespace
 {
 
-void szovegAblak(const QString& cim, const QString& html, QWidget* szulo)
+void szovegAblak(const QString& nev, const QString& cim, const QString& html, QWidget* szulo)
 {
     QDialog d(szulo);
-    d.setObjectName(QStringLiteral("frm_Informacio"));
+    d.setObjectName(nev);
     d.setWindowTitle(cim);
     auto* l = new QVBoxLayout(&d);
     auto* szoveg = new QLabel(html, &d);
@@ -118,7 +132,7 @@ QString elerhetoseg()
 void FontosInformaciok(QWidget* szulo)
 {
     szovegAblak(
-        QStringLiteral("Fontos információk"),
+        QStringLiteral("frm_Fontos"), QStringLiteral("Fontos információk"),
         QStringLiteral("<h3>Vexlo.F fodrász- és kozmetikai szalon program</h3>"
                        "<p>A program adatait a MySQL adatbázis tárolja. Rendszeresen készítsen "
                        "biztonsági mentést a <i>Rendszer / Adatbázisok</i> menüpontban.</p>"
@@ -135,7 +149,7 @@ void FontosInformaciok(QWidget* szulo)
 
 void Nevjegy(QWidget* szulo)
 {
-    szovegAblak(QStringLiteral("Névjegy"),
+    szovegAblak(QStringLiteral("frm_Nevjegy"), QStringLiteral("Névjegy"),
                 QStringLiteral("<h3>Vexlo.F V") + ProgramVerzio +
                     QStringLiteral("</h3><p>Értékesítés, előjegyzés, készlet- és pénztárkezelés "
                                    "fodrász- és kozmetikai szalonoknak.</p><p>") +

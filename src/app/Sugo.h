@@ -16,6 +16,12 @@ QString DokumentacioFajl(); // "Docs/VexloF.pdf", found the same way
 QString UjdonsagProgram();  // ProgramMappa + "/Ujdonsag.exe"
 QString LevelCim();         // KeszitoLevelUrl(): mailto: with the subject "Vexlo.F program"
 
+// The documentation and the update program lie outside the program: their
+// commands are offered only where the target is there and can be opened
+// (the update program is a Windows program).
+bool DokumentacioVan();
+bool UjdonsagVan();
+
 // Hands the target to the operating system's "open" (a document to its
 // program, an address to the mail program or the browser, a program is
 // started) with ProgramMappa as the working folder; does not wait and does

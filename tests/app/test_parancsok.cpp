@@ -14,9 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QTest>
-#include <QTimer>
 
 Q_DECLARE_METATYPE(Parancs)
 
@@ -39,30 +37,6 @@ QString szamlak()
         s += q.value(1).toString() + QLatin1Char(' ');
     return s;
 }
-
-// Closes every modal window that opens while it lives and counts them.
-class AblakFigyelo
-{
-public:
-    AblakFigyelo()
-    {
-        m_idozito.setInterval(20);
-        QObject::connect(&m_idozito, &QTimer::timeout, [this] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                ++darab;
-                if (auto* d = qobject_cast<QDialog*>(w))
-                    d->reject();
-                else
-                    w->close();
-            }
-        });
-        m_idozito.start();
-    }
-    int darab = 0;
-
-private:
-    QTimer m_idozito;
-};
 
 } // namespace
 
@@ -169,8 +143,9 @@ void TestParancsok::rendelesParancsokTesznekValamit()
     AblakFigyelo figyelo;
     a->trigger();
     QTest::qWait(100);
+    figyelo.ellenoriz();
     const bool tett =
-        figyelo.darab > 0 || m_uzenetek->lista.size() > uzenetek || szamlak() != elotte;
+        !figyelo.ablakok.isEmpty() || m_uzenetek->lista.size() > uzenetek || szamlak() != elotte;
     QVERIFY2(tett, "an enabled command did nothing");
 }
 

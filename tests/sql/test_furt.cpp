@@ -47,8 +47,20 @@ private:
 
 namespace
 {
-const QString adatbazis = QStringLiteral("vexlof_furt");
+
+// A connection to a node whose reads wait until the node has applied every
+// write the cluster committed before them: Galera applies another node's
+// writes asynchronously, so a plain read right after a commit elsewhere may
+// not see it yet.
+QSqlDatabase okozatiNyit(const KapcsolatAdat& adat, const QString& nev)
+{
+    QSqlDatabase db = Kapcsolat::nyit(adat, nev);
+    SqlFuttat(QStringLiteral("SET SESSION wsrep_sync_wait = 1;"), db);
+    return db;
 }
+
+const QString adatbazis = QStringLiteral("vexlof_furt");
+} // namespace
 
 QString TestFurt::futtat(const QStringList& argumentumok, int* kod, int ms)
 {
@@ -169,7 +181,7 @@ void TestFurt::eladasEgyikenJelentesMasikon()
         QVERIFY(b1 > 0 && b2 > b1);
 
         // Another salon reads the day's reports on node 2.
-        QSqlDatabase n2 = Kapcsolat::nyit(csomopont(2), QStringLiteral("furt_n2"));
+        QSqlDatabase n2 = okozatiNyit(csomopont(2), QStringLiteral("furt_n2"));
         QCOMPARE(SqlEgesz(QStringLiteral("SELECT @@port;"), 0, n2), m_portok[1]);
         QSqlQuery q = SqlNyit(QStringLiteral("SELECT rendeles, asztal_nev, ar FROM vw_forglistama1 "
                                              "WHERE datum=CURDATE() ORDER BY rendeles;"),
@@ -196,7 +208,7 @@ void TestFurt::egyszerreValasztottKulcs()
     // insert meets it (a duplicate key, or a conflict the cluster reports
     // as a deadlock) and is made again with the next key.
     try {
-        QSqlDatabase masik = Kapcsolat::nyit(csomopont(2), QStringLiteral("furt_masik"));
+        QSqlDatabase masik = okozatiNyit(csomopont(2), QStringLiteral("furt_masik"));
         int kiserlet = 0;
         int masikKulcs = 0;
         const int kulcs =
@@ -233,7 +245,7 @@ void TestFurt::utkozoTranzakcio1213()
     // A transaction whose row another node changed in the meantime is
     // refused at its commit with 1213, the error a deadlock gives: callers
     // retry both alike.
-    QSqlDatabase masik = Kapcsolat::nyit(csomopont(2), QStringLiteral("furt_masik"));
+    QSqlDatabase masik = okozatiNyit(csomopont(2), QStringLiteral("furt_masik"));
     int kod = 0;
     try {
         Tranzakcio t;
@@ -265,7 +277,7 @@ void TestFurt::csomopontKiesik()
         QVERIFY(SqlEgesz(QStringLiteral("SELECT @@port;"), 0) != m_portok[0]);
 
         const int b3 = elad(1, 2, 9800, 1);
-        QSqlDatabase n3 = Kapcsolat::nyit(csomopont(3), QStringLiteral("furt_n3"));
+        QSqlDatabase n3 = okozatiNyit(csomopont(3), QStringLiteral("furt_n3"));
         // Nothing of the bills settled on node 1 is lost, and the new one is
         // everywhere.
         QCOMPARE(SqlEgesz(QStringLiteral("SELECT COUNT(DISTINCT rendeles) FROM rendelma "

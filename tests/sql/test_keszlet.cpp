@@ -1,16 +1,22 @@
 // The stock procedures against the real server: stock documents (intake,
 // issue, scrapping) posted and reversed, their lines and totals, the
-// refusals, purchase prices, the stock count with its correction list, item
-// copying, all-or-nothing behaviour when a step fails, and texts passed
-// through every text argument.
+// refusals, purchase prices (reversals in any order), two workstations on
+// one document at once, the stock count with its correction list, item
+// copying, all-or-nothing behaviour when a step or a line fails, and texts
+// passed through every text argument.
 
 #include "DbHiba.h"
 #include "KozosDB.h"
 #include "Seged.h"
 #include "TesztAdatbazis.h"
+#include "Tranzakcio.h"
 
 #include <QSqlRecord>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
 
 namespace
 {
@@ -109,6 +115,12 @@ private Q_SLOTS:
     void elutasitasok_data();
     void elutasitasok();
     void beszerzesiAr();
+    void sztornoSorrend_data();
+    void sztornoSorrend();
+    void egyidejuMunkaallomasok_data();
+    void egyidejuMunkaallomasok();
+    void elutasitottSor_data();
+    void elutasitottSor();
     void keszletmodositEsKarton();
     void cikkMasolas();
     void mindentVagySemmit_data();
@@ -392,9 +404,10 @@ void TestKeszlet::beszerzesiAr()
     konyvel(b2);
     sztorno(b1);
     QCOMPARE(keszlet(1), QStringLiteral("13/36"));
-    // ... and reversing the latest one puts back the price it replaced.
+    // ... and reversing the latest one then gives the price that stands
+    // without either of them.
     sztorno(b2);
-    QCOMPARE(keszlet(1), QStringLiteral("8/34"));
+    QCOMPARE(keszlet(1), QStringLiteral("8/30"));
 
     // A price edited since the intake is kept.
     const int b3 = ujBizonylat(QStringLiteral("B"));
@@ -404,6 +417,174 @@ void TestKeszlet::beszerzesiAr()
     SQL_OK(QStringLiteral("UPDATE gyujto SET ar=2.5 WHERE gyujto=3;"));
     sztorno(b3);
     QCOMPARE(keszlet(3), QStringLiteral("100/2.5"));
+}
+
+// Intakes of holder 1 (stock 10, price 30) and their reversals in every
+// order, with hand edits of the price between them. A step is "A12" (post
+// intake A of one unit at 12), "-A" (reverse A) or "=13" (the price edited
+// to 13); `arak` is the price after each step.
+void TestKeszlet::sztornoSorrend_data()
+{
+    QTest::addColumn<QString>("lepesek");
+    QTest::addColumn<QString>("arak");
+    QTest::newRow("two intakes, the first reversed first") << "A12 B15 -A -B"
+                                                           << "12 15 15 30";
+    QTest::newRow("two intakes, the last reversed first") << "A12 B15 -B -A"
+                                                          << "12 15 12 30";
+    QTest::newRow("three intakes, the middle one first") << "A12 B15 C17 -B -C -A"
+                                                         << "12 15 17 17 12 30";
+    QTest::newRow("three intakes, the first, the last, the middle") << "A12 B15 C17 -A -C -B"
+                                                                    << "12 15 17 17 15 30";
+    QTest::newRow("two intakes at the same price") << "A12 B12 -A -B"
+                                                   << "12 12 12 30";
+    QTest::newRow("a free line leaves the price") << "A0 -A"
+                                                  << "30 30";
+    QTest::newRow("hand edit between two intakes") << "A12 =13 B15 -A -B"
+                                                   << "12 13 15 15 13";
+    QTest::newRow("hand edit between, reversed the other way") << "A12 =13 B15 -B -A"
+                                                               << "12 13 15 13 13";
+    QTest::newRow("hand edit after the last intake stands") << "A12 B15 =16 -B -A"
+                                                            << "12 15 16 16 16";
+    QTest::newRow("a new intake after a reversal") << "A12 -A B15 -B"
+                                                   << "12 30 15 30";
+}
+
+void TestKeszlet::sztornoSorrend()
+{
+    QFETCH(QString, lepesek);
+    QFETCH(QString, arak);
+    QHash<QChar, int> bizonylatok;
+    QStringList kapott;
+    for (const QString& l : lepesek.split(QLatin1Char(' '))) {
+        if (l.startsWith(QLatin1Char('='))) {
+            SQL_OK(QStringLiteral("UPDATE gyujto SET ar=") + l.mid(1) +
+                   QStringLiteral(" WHERE gyujto=1;"));
+        } else if (l.startsWith(QLatin1Char('-'))) {
+            sztorno(bizonylatok.value(l.at(1)));
+        } else {
+            const int m = ujBizonylat(QStringLiteral("B"));
+            ujSor(m, 1, 1, l.mid(1).toDouble());
+            konyvel(m);
+            bizonylatok.insert(l.at(0), m);
+        }
+        kapott << SzamSql(SqlSzam(QStringLiteral("SELECT ar FROM gyujto WHERE gyujto=1;"), -1));
+    }
+    QCOMPARE(kapott.join(QLatin1Char(' ')), arak);
+    // The stock follows only the documents that still count.
+    int el = 0;
+    for (const QString& l : lepesek.split(QLatin1Char(' ')))
+        el += l.startsWith(QLatin1Char('-')) ? -1 : l.startsWith(QLatin1Char('=')) ? 0 : 1;
+    QCOMPARE(SqlSzam(QStringLiteral("SELECT db FROM gyujto WHERE gyujto=1;"), -1), 10.0 + el);
+}
+
+// Two workstations post (or reverse) the same document at the same moment:
+// the second waits for the first and is then refused, so the stock moves
+// once.
+void TestKeszlet::egyidejuMunkaallomasok_data()
+{
+    QTest::addColumn<bool>("sztornoE");
+    QTest::addColumn<QString>("uzenet");
+    QTest::addColumn<QString>("vart"); // holder 1 after both
+    QTest::newRow("posting") << false << QStringLiteral("A bizonylat már könyvelve lett!")
+                             << QStringLiteral("13/25");
+    QTest::newRow("reversal") << true << QStringLiteral("A bizonylat már sztornózva lett!")
+                              << QStringLiteral("10/30");
+}
+
+void TestKeszlet::egyidejuMunkaallomasok()
+{
+    QFETCH(bool, sztornoE);
+    QFETCH(QString, uzenet);
+    QFETCH(QString, vart);
+    const int m = ujBizonylat(QStringLiteral("B"));
+    ujSor(m, 1, 3, 25);
+    if (sztornoE)
+        konyvel(m);
+    const QString hivas = sztornoE ? QStringLiteral("CALL sp_mozgkonyvelstorno(%1);")
+                                   : QStringLiteral("CALL sp_mozgkonyvel(%1,'admin');");
+    std::atomic<bool> masikKesz{false};
+    std::atomic<bool> korabban{false}; // finished while ours was still open
+    QString masikHiba;
+    std::thread masik;
+    try {
+        // The guard's transaction (autocommit off), as the program calls it:
+        // the procedure joins it and its locks stay until the commit.
+        Tranzakcio t;
+        SqlFuttat(hivas.arg(m));
+        masik = std::thread([&] {
+            const QString nev = QStringLiteral("keszlet_masik");
+            try {
+                QSqlDatabase db = Kapcsolat::nyit(TesztAdatbazis::root(adatbazis), nev, false);
+                SqlFuttat(hivas.arg(m), db);
+            } catch (const DbHiba& h) {
+                masikHiba = h.uzenet();
+            }
+            Kapcsolat::bezar(nev);
+            masikKesz = true;
+        });
+        // Time for the other one to reach the document while ours holds it.
+        QThread::msleep(400);
+        korabban = masikKesz.load();
+    } catch (const DbHiba& h) {
+        if (masik.joinable())
+            masik.join();
+        QFAIL(qPrintable(h.uzenet()));
+    }
+    masik.join();
+    QVERIFY2(!korabban, "the other workstation did not wait for the first");
+    QCOMPARE(masikHiba, uzenet);
+    QCOMPARE(keszlet(1), vart);
+    QCOMPARE(fej(m),
+             QStringLiteral("B1I") + QLatin1String(sztornoE ? "I" : "N") + QStringLiteral(" 75"));
+}
+
+// A line the posting (or reversal) cannot take leaves the document as it
+// was and every holder's stock as it was, also the lines before it.
+void TestKeszlet::elutasitottSor_data()
+{
+    QTest::addColumn<QString>("elront");
+    QTest::addColumn<QString>("uzenet"); // empty: the server's own refusal
+    QTest::newRow("holder removed from the table")
+        << QStringLiteral("DELETE FROM gyujto WHERE gyujto=2;")
+        << QStringLiteral("A bizonylat 2. sorának gyűjtője nem létezik vagy törölték; a sort "
+                          "törölni kell a könyvelés előtt.");
+    QTest::newRow("holder deleted since")
+        << QStringLiteral("UPDATE gyujto SET torolve='I' WHERE gyujto=2;")
+        << QStringLiteral("A bizonylat 2. sorának gyűjtője nem létezik vagy törölték; a sort "
+                          "törölni kell a könyvelés előtt.");
+    QTest::newRow("stock out of range")
+        << QStringLiteral("UPDATE gyujto SET db=1.7e308 WHERE gyujto=2;") << QString();
+    // A reversal that cannot give a holder its stock back is refused whole.
+    QTest::newRow("reversal, holder removed from the table")
+        << QStringLiteral("CALL sp_mozgkonyvel(%1,'admin'); DELETE FROM gyujto WHERE gyujto=2;")
+        << QStringLiteral("A bizonylat 2. sorának gyűjtője nem létezik; a bizonylat nem "
+                          "sztornózható.");
+}
+
+void TestKeszlet::elutasitottSor()
+{
+    QFETCH(QString, elront);
+    QFETCH(QString, uzenet);
+    const int m = ujBizonylat(QStringLiteral("B"));
+    ujSor(m, 1, 2, 35);
+    ujSor(m, 2, 1e308, 0);
+    ujSor(m, 3, 4, 3);
+    for (const QString& sql : elront.arg(m).split(QStringLiteral("; ")))
+        SQL_OK(sql);
+    const bool sztornoE = elront.startsWith(QLatin1String("CALL"));
+    const QString elotte = pillanatkep();
+    try {
+        if (sztornoE)
+            sztorno(m);
+        else
+            konyvel(m);
+        QFAIL("the change was accepted");
+    } catch (const DbHiba& h) {
+        if (!uzenet.isEmpty())
+            QCOMPARE(h.uzenet(), uzenet);
+    }
+    QCOMPARE(pillanatkep(), elotte);
+    QCOMPARE(fej(m).mid(0, 4), QLatin1String(sztornoE ? "B1IN" : "B1NN"));
 }
 
 void TestKeszlet::keszletmodositEsKarton()

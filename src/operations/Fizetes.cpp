@@ -1,0 +1,119 @@
+#include "Fizetes.h"
+
+#include "Beall.h"
+#include "BlokkLista.h"
+#include "BlokkSzoveg.h"
+#include "DbHiba.h"
+#include "Kassza.h"
+#include "KozosDB.h"
+#include "Rendeles.h"
+#include "Seged.h"
+#include "Tranzakcio.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+void KeszletKonyvel(int asztal)
+{
+    SqlFuttat(QStringLiteral("CALL sp_keszletkonyvel(") + QString::number(asztal) +
+              QStringLiteral(");"));
+}
+
+QString HitelAdSql(int rendeles, const QString& tipus, int ugyfel, double osszeg,
+                   const QString& szoveg)
+{
+    return QStringLiteral("CALL sp_hitelad(") + QString::number(rendeles) + QLatin1Char(',') +
+           SqlIdez(tipus) + QLatin1Char(',') + QString::number(ugyfel) + QLatin1Char(',') +
+           SqlIdez(szoveg) + QLatin1Char(',') + SzamSql(osszeg) + QStringLiteral(");");
+}
+
+void HitelAd(int rendeles, const QString& tipus, int ugyfel, double osszeg, const QString& szoveg)
+{
+    if (szoveg.trimmed().isEmpty())
+        return;
+    SqlFuttat(HitelAdSql(rendeles, tipus, ugyfel, osszeg, szoveg));
+}
+
+QString KasszaSzoveg(const QString& asztalNev, int rendeles)
+{
+    return QStringLiteral("A: ") + asztalNev + QStringLiteral(" - R: ") + QString::number(rendeles);
+}
+
+namespace
+{
+
+// The error numbers sp_szamlarendez refuses a changed bill and a closed
+// shift with.
+constexpr int valtozottKod = 30001;
+constexpr int lezartKod = 30002;
+
+SzamlaAdat rendez(int asztal, int ugyfel, const std::optional<QList<qint64>>& latott,
+                  bool muszakkal)
+{
+    SzamlaAdat e;
+    // No business day is current: nothing can be sold or settled.
+    if (muszakkal && !AktNap.isValid())
+        throw MuszakLezart();
+    const QString muszak = muszakkal
+                               ? SqlDatum(AktNap) + QLatin1Char(',') + QString::number(AktMuszak)
+                               : QStringLiteral("NULL,NULL");
+    QString lista = QStringLiteral("NULL");
+    if (latott) {
+        QList<qint64> vart = *latott;
+        std::sort(vart.begin(), vart.end());
+        QStringList s;
+        for (qint64 azon : vart)
+            s << QString::number(azon);
+        lista = SqlIdez(s.join(QLatin1Char(',')));
+    }
+    // Locks the open lines (another workstation's settlement, void or move
+    // of them waits, and so do new lines of the point: they come before and
+    // belong to this bill, or after and stay open), checks the shift,
+    // compares the lines with the screen, posts the stock and numbers the
+    // bill.
+    try {
+        QSqlQuery q =
+            SqlNyit(QStringLiteral("CALL sp_szamlarendez(") + QString::number(asztal) +
+                    QLatin1Char(',') + lista + QLatin1Char(',') + muszak + QStringLiteral(");"));
+        if (q.next()) {
+            e.rendeles = Egesz(q.value(QStringLiteral("rendeles")));
+            e.osszar = Szam(q.value(QStringLiteral("osszar")));
+            e.asztalNev = Szoveg(q.value(QStringLiteral("asztal_nev")));
+        }
+    } catch (const DbHiba& h) {
+        if (h.kod() == valtozottKod)
+            throw SzamlaValtozott(SzamlaValtozottSzoveg());
+        if (h.kod() == lezartKod)
+            throw MuszakLezart();
+        throw;
+    }
+    if (e.rendeles == 0)
+        return e; // nothing open: nothing settled, no entry
+
+    if (ugyfel == -1) {
+        KasszaTetel(KasszaTipus::Fizetes, asztal, KasszaSzoveg(e.asztalNev, e.rendeles), e.osszar);
+    } else {
+        // The list as it is printed; the debt keeps the form the latin2
+        // table can hold (the currency line's "€" as "EUR").
+        const BlokkAdat adat = BlokkAdatBetolt(asztal, ugyfel, e.rendeles);
+        e.blokk =
+            BlokkSzovegbe(BlokkSorok(adat, Beall, Profil1Szeles(), QDateTime::currentDateTime()));
+        QString tarolt = TarolhatoSzoveg(e.blokk);
+        // Never a bill on credit without its debt.
+        if (tarolt.trimmed().isEmpty())
+            tarolt = KasszaSzoveg(e.asztalNev, e.rendeles);
+        HitelAd(e.rendeles, QStringLiteral("P"), ugyfel, e.osszar, tarolt);
+    }
+    return e;
+}
+
+} // namespace
+
+SzamlaAdat SzamlaRendez(int asztal, int ugyfel, const std::optional<QList<qint64>>& latott,
+                        bool muszakkal)
+{
+    SzamlaAdat e;
+    // Each try starts afresh: nothing of a try that met a deadlock is kept.
+    TranzakcioIsmetel([&] { e = rendez(asztal, ugyfel, latott, muszakkal); });
+    return e;
+}
