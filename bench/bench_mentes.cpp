@@ -7,7 +7,10 @@
 //   - our restore over the full database (the usual case: its tables are
 //     emptied inside the transaction first),
 // and the peak memory of this process (VmHWM). Run by hand:
-//   build/bench/bench_mentes [lines, default 1000000]
+//   build/bench/bench_mentes [lines, default 1000000] [rounds, default 3]
+// The restore into empty tables and the client take turns for the given
+// number of rounds (the machine's load changes under a long run); the
+// medians are compared.
 
 #include "DbHiba.h"
 #include "Kapcsolat.h"
@@ -21,8 +24,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace
 {
@@ -61,6 +67,45 @@ double futtat(const QString& program, const QStringList& args, const QString& be
     return double(t.nsecsElapsed()) / 1e9;
 }
 
+// CPU seconds used so far by the server (from its pid file), by this
+// process and by the programs it ran: on a loaded machine the wall time
+// depends on the other users, these do less.
+double szerverCpu()
+{
+    QFile pid(g_mappa + QStringLiteral("/mariadbd.pid"));
+    if (!pid.open(QIODevice::ReadOnly))
+        return 0;
+    QFile st(QStringLiteral("/proc/") + QString::fromLatin1(pid.readAll().trimmed()) +
+             QStringLiteral("/stat"));
+    if (!st.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray b = st.readAll();
+    // The fields after the command name in parentheses; utime and stime are
+    // the 14th and 15th of the line.
+    const QList<QByteArray> m = b.mid(b.lastIndexOf(')') + 2).split(' ');
+    return m.size() > 13 ? (m[11].toDouble() + m[12].toDouble()) / double(sysconf(_SC_CLK_TCK)) : 0;
+}
+
+double sajatCpu(int ki)
+{
+    rusage r{};
+    getrusage(ki, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+           double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+double terheles()
+{
+    double l[1] = {0};
+    return getloadavg(l, 1) == 1 ? l[0] : 0;
+}
+
+double median(QList<double> l)
+{
+    std::sort(l.begin(), l.end());
+    return l.size() % 2 ? l[l.size() / 2] : (l[l.size() / 2 - 1] + l[l.size() / 2]) / 2;
+}
+
 double kliens(const QStringList& args, const QString& be = {})
 {
     return futtat(g_szkript, QStringList{QStringLiteral("client"), g_mappa} + args, be);
@@ -85,6 +130,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int sorok = argc > 1 ? std::atoi(argv[1]) : 1000000;
+    const int korok = argc > 2 ? qMax(1, std::atoi(argv[2])) : 3;
     g_szkript = QStringLiteral(VEXLOF_FORRAS "/scripts/mariadb-private.sh");
     const QString sema = QStringLiteral(VEXLOF_SEMA);
     QTemporaryDir munka;
@@ -138,28 +184,59 @@ int main(int argc, char** argv)
         VisszaallitasKerdesek igen;
         igen.ellenorizhetetlen = [](const QString&) { return true; };
         igen.felulir = [](const QString&, const QString&) { return true; };
-        uresSemaval(QStringLiteral("bench_cel"), sema);
-        adat.adatbazis = QStringLiteral("bench_cel");
         t.restart();
-        Visszaallitas(adat, mentes, igen);
-        const double visszaUres = double(t.nsecsElapsed()) / 1e9;
+        MentesElemez(mentes);
+        const double elemzes = double(t.nsecsElapsed()) / 1e9;
+
+        // Ours and the client in turns on fresh empty databases, so that a
+        // change of the machine's load hits both alike; the medians count.
+        QList<double> mik, kliensek, aranyok;
+        for (int kor = 0; kor < korok; ++kor) {
+            uresSemaval(QStringLiteral("bench_cel"), sema);
+            adat.adatbazis = QStringLiteral("bench_cel");
+            double sz = szerverCpu(), en = sajatCpu(RUSAGE_SELF);
+            t.restart();
+            Visszaallitas(adat, mentes, igen);
+            mik << double(t.nsecsElapsed()) / 1e9;
+            const double miSzerver = szerverCpu() - sz, miCpu = sajatCpu(RUSAGE_SELF) - en;
+            if (kor == 0) {
+                // What was restored is what was backed up.
+                const int n = SqlEgesz(QStringLiteral("SELECT COUNT(*) FROM rendeles;"), -1,
+                                       Kapcsolat::nyit(adat, QStringLiteral("bench_ellenor")));
+                Kapcsolat::bezar(QStringLiteral("bench_ellenor"));
+                if (n != sorok)
+                    throw Hiba(QStringLiteral("restored %1 lines of %2").arg(n).arg(sorok));
+            }
+            uresSemaval(QStringLiteral("bench_kliens"), sema);
+            sz = szerverCpu();
+            en = sajatCpu(RUSAGE_CHILDREN);
+            kliensek << kliens(
+                {QStringLiteral("--default-character-set=cp1250"), QStringLiteral("bench_kliens")},
+                mentes);
+            const double kSzerver = szerverCpu() - sz, kCpu = sajatCpu(RUSAGE_CHILDREN) - en;
+            aranyok << mik.last() / kliensek.last();
+            std::printf("  round %d: restore %.2f s (cpu: server %.2f, ours %.2f), client %.2f s "
+                        "(cpu: server %.2f, client %.2f), ratio %.2f, load %.1f\n",
+                        kor + 1, mik.last(), miSzerver, miCpu, kliensek.last(), kSzerver, kCpu,
+                        aranyok.last(), terheles());
+            std::fflush(stdout);
+        }
+        const double visszaUres = median(mik);
+        const double kliensIdo = median(kliensek);
         t.restart();
         Visszaallitas(adat, mentes, igen);
         const double visszaTeli = double(t.nsecsElapsed()) / 1e9;
         const QString memVissza = vmHwm();
-
-        uresSemaval(QStringLiteral("bench_kliens"), sema);
-        const double kliensIdo = kliens(
-            {QStringLiteral("--default-character-set=cp1250"), QStringLiteral("bench_kliens")},
-            mentes);
 
         std::printf("order lines:                %d\n", sorok);
         std::printf("backup file:                %.1f MB\n",
                     double(QFileInfo(mentes).size()) / 1048576.0);
         std::printf("backup:                     %.2f s   mariadb-dump: %.2f s   ratio %.2f\n", mi,
                     dump, mi / dump);
-        std::printf("restore into empty tables:  %.2f s   mariadb client: %.2f s   ratio %.2f\n",
-                    visszaUres, kliensIdo, visszaUres / kliensIdo);
+        std::printf("check pass alone:           %.2f s\n", elemzes);
+        std::printf("restore into empty tables:  %.2f s   mariadb client: %.2f s   ratio %.2f "
+                    "(median of %d rounds; median ratio %.2f)\n",
+                    visszaUres, kliensIdo, visszaUres / kliensIdo, korok, median(aranyok));
         std::printf(
             "restore over full tables:   %.2f s   (ratio to the client on empty ones %.2f)\n",
             visszaTeli, visszaTeli / kliensIdo);

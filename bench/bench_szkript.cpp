@@ -46,6 +46,24 @@ private Q_SLOTS:
         }
         QCOMPARE(db, 2001);
     }
+
+    // The splitter alone on the bytes, fed in 1 MB pieces as a restore reads
+    // its file (both of its passes do this).
+    void darabolas()
+    {
+        const QByteArray bajtok = m_szkript.toUtf8();
+        qsizetype db = 0;
+        QBENCHMARK
+        {
+            db = 0;
+            SzkriptDarabolo d([&db](const QByteArray& u, int) { db += u.isEmpty() ? 0 : 1; });
+            for (qsizetype i = 0; i < bajtok.size(); i += 1 << 20)
+                QVERIFY(
+                    d.etet(bajtok.constData() + i, qMin<qsizetype>(1 << 20, bajtok.size() - i)));
+            QVERIFY(d.vege());
+        }
+        QCOMPARE(db, 2001);
+    }
 };
 
 QTEST_GUILESS_MAIN(BenchSzkript)

@@ -7,8 +7,8 @@
 //
 // Needs the private test server:
 //   scripts/mariadb-private.sh start build/tests/testdb --fresh --fast
-//   VEXLOF_TESTDB_DIR=build/tests/testdb VEXLOF_SCHEMA=build/sql/vexlof.sql \
-//     build/bench/bench_torzslista
+//   export VEXLOF_TESTDB_DIR=build/tests/testdb VEXLOF_SCHEMA=build/sql/vexlof.sql
+//   build/bench/bench_torzslista
 //   scripts/mariadb-private.sh stop build/tests/testdb
 
 #include "DbHiba.h"

@@ -1,5 +1,6 @@
 #include "Visszaallitas.h"
 
+#include "AdatBetolto.h"
 #include "Ansi.h"
 #include "DbHiba.h"
 #include "KozosDB.h"
@@ -10,15 +11,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <array>
 #include <cstring>
 #include <limits>
-#include <mysql.h>
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipfileinfo.h>
@@ -205,32 +203,6 @@ private:
     int m_hatra = 0;
 };
 
-// Windows-1250 bytes to UTF-8 for the connection.
-QByteArray utf8Re(const QByteArray& b)
-{
-    static const auto tabla = [] {
-        std::array<QByteArray, 256> t;
-        for (int i = 0; i < 256; ++i)
-            t[std::size_t(i)] = AnsiSzoveg(QByteArray(1, char(i))).toUtf8();
-        return t;
-    }();
-    QByteArray ki;
-    ki.reserve(b.size() + b.size() / 8);
-    const char* p = b.constData();
-    const qsizetype n = b.size();
-    qsizetype i = 0;
-    while (i < n) {
-        qsizetype k = i;
-        while (k < n && static_cast<unsigned char>(p[k]) < 0x80)
-            ++k;
-        ki.append(p + i, k - i);
-        if (k < n)
-            ki.append(tabla[static_cast<unsigned char>(p[k])]);
-        i = k + 1;
-    }
-    return ki;
-}
-
 // Feeds a file's bytes to the splitter (without a byte-order mark) and keeps
 // the running CRC-32.
 class Folyam
@@ -351,36 +323,35 @@ private:
 
 // --- The second pass ------------------------------------------------------
 
-DbHiba mysqlHiba(MYSQL* h, const QString& utasitas, int sor, const QString& vege)
-{
-    return DbHiba(QString::fromUtf8(mysql_error(h)) + QStringLiteral(" (") + QString::number(sor) +
-                      QStringLiteral(". sor)") + vege,
-                  utasitas, int(mysql_errno(h)));
-}
-
-// The server's warnings of the last statement, as one text.
-QString figyelmeztetesek(MYSQL* h)
-{
-    QStringList ki;
-    if (mysql_real_query(h, "SHOW WARNINGS LIMIT 5", 21) == 0) {
-        if (MYSQL_RES* r = mysql_store_result(h)) {
-            while (MYSQL_ROW s = mysql_fetch_row(r))
-                ki.append(QString::fromUtf8(s[2] ? s[2] : "") + QStringLiteral(" (") +
-                          QString::fromUtf8(s[1] ? s[1] : "") + QLatin1Char(')'));
-            mysql_free_result(r);
-        }
-    }
-    return ki.join(QStringLiteral("; "));
-}
-
 const QString visszavonva =
     QStringLiteral("\r\nA visszaállítás visszavonva, az adatbázis változatlan.");
+
+// Streams the file through the splitter: each statement to `utasitas`, then
+// the progress (done, count). Returns the statements seen and, in *crc, the
+// CRC-32 of the bytes read.
+int utasitasonkent(const QString& fajl, const MentesAdatok& elemzes,
+                   const std::function<void(int, int)>& haladas,
+                   const std::function<void(const QByteArray&, int)>& utasitas, quint32* crc)
+{
+    const int darab = int(qMin<qint64>(elemzes.utasitasok, std::numeric_limits<int>::max()));
+    int kesz = 0;
+    SzkriptDarabolo darabolo([&](const QByteArray& u, int sor) {
+        utasitas(u, sor);
+        ++kesz;
+        if (haladas)
+            haladas(kesz, darab);
+    });
+    Folyam folyam(darabolo);
+    MentesOlvas(fajl, [&](const char* p, qsizetype n) { folyam.etet(p, n); });
+    folyam.vege();
+    if (crc)
+        *crc = folyam.crc();
+    return kesz;
+}
 
 void adatFuttat(QSqlDatabase db, const QString& fajl, const MentesAdatok& elemzes,
                 const std::function<void(int, int)>& haladas)
 {
-    MYSQL* h = MysqlKezelo(db);
-
     // Every table the file names must be there before anything runs; views
     // (older backups listed them with the tables) are passed over.
     QSet<QString> tablak, nezetek;
@@ -399,62 +370,61 @@ void adatFuttat(QSqlDatabase db, const QString& fajl, const MentesAdatok& elemze
             throw MentesHiba(QStringLiteral("A mentés az adatbázisban nem létező táblát tölt: ") +
                              t + valtozatlan);
 
-    const int darab = int(qMin<qint64>(elemzes.utasitasok, std::numeric_limits<int>::max()));
-    int kesz = 0;
-    // One transaction: an error or a warning rolls everything back.
-    Tranzakcio tranzakcio(db);
-    SzkriptDarabolo darabolo([&](const QByteArray& u, int sor) {
-        const Besorolas b = besorol(u);
-        if (b.forma != Forma::Csonkit && b.forma != Forma::Beszur)
-            throw serult(QStringLiteral("a fájl az ellenőrzés óta megváltozott (") +
-                         QString::number(sor) + QStringLiteral(". sor)"));
-        if (!nezetek.contains(b.tabla)) {
-            // TRUNCATE would commit at once; DELETE stays inside the transaction.
-            const QByteArray sql = b.forma == Forma::Csonkit
-                                       ? QByteArrayLiteral("DELETE FROM `") + b.tabla.toUtf8() + '`'
-                                       : (elemzes.utf8 ? u : utf8Re(u));
-            if (mysql_real_query(h, sql.constData(), static_cast<unsigned long>(sql.size())) != 0)
-                throw mysqlHiba(h, QString::fromUtf8(sql.left(2000)), sor, visszavonva);
-            if (mysql_warning_count(h) > 0)
-                throw DbHiba(QStringLiteral("A szerver figyelmeztetett: ") + figyelmeztetesek(h) +
-                                 QStringLiteral(" (") + QString::number(sor) +
-                                 QStringLiteral(". sor)") + visszavonva,
-                             QString::fromUtf8(sql.left(2000)));
+    // Only a sealed backup has the form whose statements may be joined.
+    AdatBetolto betolto(MysqlKezelo(db), !elemzes.utf8, elemzes.lezart, nezetek, visszavonva);
+    try {
+        // One transaction: an error or a warning rolls everything back.
+        Tranzakcio tranzakcio(db);
+        try {
+            quint32 crc = 0;
+            const int kesz = utasitasonkent(
+                fajl, elemzes, haladas,
+                [&](const QByteArray& u, int sor) {
+                    const Besorolas b = besorol(u);
+                    if (b.forma == Forma::Csonkit)
+                        betolto.csonkit(b.tabla, sor);
+                    else if (b.forma == Forma::Beszur)
+                        betolto.beszur(b.tabla, u, sor);
+                    else
+                        throw serult(QStringLiteral("a fájl az ellenőrzés óta megváltozott (") +
+                                     QString::number(sor) + QStringLiteral(". sor)"));
+                },
+                &crc);
+            // The file read now is the file checked before.
+            if (crc != elemzes.crc || kesz != elemzes.utasitasok)
+                throw serult(QStringLiteral("a fájl az ellenőrzés óta megváltozott"));
+            betolto.vege();
+        } catch (...) {
+            // Nothing may run on the connection before the statement in
+            // flight has answered, the rollback neither.
+            betolto.elvet();
+            throw;
         }
-        ++kesz;
-        if (haladas)
-            haladas(kesz, darab);
-    });
-    Folyam folyam(darabolo);
-    MentesOlvas(fajl, [&](const char* p, qsizetype n) { folyam.etet(p, n); });
-    folyam.vege();
-    // The file read now is the file checked before.
-    if (folyam.crc() != elemzes.crc || kesz != darab)
-        throw serult(QStringLiteral("a fájl az ellenőrzés óta megváltozott"));
+    } catch (const DbHiba& h) {
+        // A failed COMMIT says so as well.
+        if (h.uzenet().endsWith(visszavonva))
+            throw;
+        throw DbHiba(h.uzenet() + visszavonva, h.utasitas(), h.kod());
+    }
 }
 
 void semaFuttat(QSqlDatabase db, const QString& fajl, const MentesAdatok& elemzes,
                 const std::function<void(int, int)>& haladas)
 {
-    const int darab = int(qMin<qint64>(elemzes.utasitasok, std::numeric_limits<int>::max()));
-    int kesz = 0;
-    SzkriptDarabolo darabolo([&](const QByteArray& u, int sor) {
-        const QString szoveg = elemzes.utf8 ? QString::fromUtf8(u) : AnsiSzoveg(u);
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(szoveg)) {
-            const DbHiba h = DbHiba::driverbol(q.lastError(), szoveg);
-            throw DbHiba(h.uzenet() + QStringLiteral(" (") + QString::number(sor) +
-                             QStringLiteral(". sor)"),
-                         szoveg, h.kod());
-        }
-        ++kesz;
-        if (haladas)
-            haladas(kesz, darab);
-    });
-    Folyam folyam(darabolo);
-    MentesOlvas(fajl, [&](const char* p, qsizetype n) { folyam.etet(p, n); });
-    folyam.vege();
+    utasitasonkent(
+        fajl, elemzes, haladas,
+        [&](const QByteArray& u, int sor) {
+            const QString szoveg = elemzes.utf8 ? QString::fromUtf8(u) : AnsiSzoveg(u);
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            if (!q.exec(szoveg)) {
+                const DbHiba h = DbHiba::driverbol(q.lastError(), szoveg);
+                throw DbHiba(h.uzenet() + QStringLiteral(" (") + QString::number(sor) +
+                                 QStringLiteral(". sor)"),
+                             szoveg, h.kod());
+            }
+        },
+        nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "DbHiba.h"
 #include "Seged.h"
 
+#include <QHostAddress>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -100,6 +101,16 @@ QSqlDatabase fo()
     return QSqlDatabase::database(foNev(), false);
 }
 
+bool HelyiGep(const QString& gep)
+{
+    const QString g = gep.trimmed();
+    if (g.isEmpty() || g.startsWith(QLatin1Char('/')) ||
+        g.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress cim(g);
+    return !cim.isNull() && cim.isLoopback();
+}
+
 namespace
 {
 
@@ -125,7 +136,11 @@ QSqlDatabase nyitGep(const KapcsolatAdat& adat, const KapcsolatAdat::Gep& gep, c
     db.setPassword(adat.jelszo);
     // The driver speaks utf8mb4 on the connection by itself; the server
     // converts to and from the latin2 tables.
-    QString opciok = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=30;CLIENT_COMPRESS");
+    QString opciok = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=30");
+    // Compression pays on a slow line; to a server on this computer it only
+    // costs both sides time (a large backup or restore most).
+    if (!HelyiGep(gep.nev))
+        opciok += QStringLiteral(";CLIENT_COMPRESS");
     if (ujrakapcsolodas)
         opciok += QLatin1Char(';') + UJRAKAPCSOLODAS;
     db.setConnectOptions(opciok);

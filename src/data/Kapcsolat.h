@@ -58,14 +58,17 @@ void foUjranyit();
 // cluster node left the cluster (1047).
 bool csomopontValtas(int kod);
 
-// Opens a named connection with the program's options (compression, a
-// 30-second timeout), on the first server of the entry's host list that
-// accepts it and, for a cluster node, is ready for work. Throws DbHiba; a failed connection is
-// removed again. With ujrakapcsolodas the connection is restored after a loss, as the main
-// connection is, but only between transactions: while a transaction guard
-// (Tranzakcio) is open the client never reconnects, so a lost connection is
-// an error of that transaction and nothing after it runs outside it. Without
-// it (a restore) a lost connection stays lost.
+// Whether a host name means this computer (localhost, 127.x.x.x, ::1, a
+// socket path, or empty).
+bool HelyiGep(const QString& gep);
+
+// Opens a named connection with the program's options (compression unless
+// the server is on this computer, a 30-second timeout), on the first server of the entry's host
+// list that accepts it and, for a cluster node, is ready for work. Throws DbHiba; a failed
+// connection is removed again. With ujrakapcsolodas the connection is restored after a loss, as the
+// main connection is, but only between transactions: while a transaction guard (Tranzakcio) is open
+// the client never reconnects, so a lost connection is an error of that transaction and nothing
+// after it runs outside it. Without it (a restore) a lost connection stays lost.
 QSqlDatabase nyit(const KapcsolatAdat& adat, const QString& nev, bool ujrakapcsolodas = true);
 void bezar(const QString& nev);
 

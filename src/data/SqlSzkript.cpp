@@ -68,13 +68,24 @@ bool SzkriptDarabolo::vege()
 // Works through m_be as far as the bytes decide; what needs bytes not yet
 // fed (a "--" at the end of a piece, a delimiter cut in two) stays for the
 // next piece. With utolso the input has ended and everything is decided.
+//
+// The bytes of a statement are copied into m_utasitas in spans, not one by
+// one: `fuggo` is where the bytes not yet copied begin. A span ends where
+// something is left out (a comment, a DELIMITER line), at a statement's end
+// and at the end of the piece.
 bool SzkriptDarabolo::feldolgoz(bool utolso)
 {
     const char* t = m_be.constData();
     const qsizetype n = m_be.size();
     qsizetype i = 0;
+    qsizetype fuggo = 0;
+    const auto atvisz = [&](qsizetype eddig) {
+        if (eddig > fuggo)
+            m_utasitas.append(t + fuggo, eddig - fuggo);
+        fuggo = eddig;
+    };
     // Bytes that need a closer look in the normal state; any other byte is
-    // copied in runs.
+    // passed over in runs.
     bool kulonleges[256];
     auto tablaEpit = [&] {
         std::fill(std::begin(kulonleges), std::end(kulonleges), false);
@@ -93,7 +104,6 @@ bool SzkriptDarabolo::feldolgoz(bool utolso)
             while (k < n && t[k] != m_idezo && t[k] != '\\' && t[k] != '\n')
                 ++k;
             if (k > i) {
-                m_utasitas.append(t + i, k - i);
                 m_sorElejen = false;
                 i = k;
                 continue;
@@ -101,13 +111,11 @@ bool SzkriptDarabolo::feldolgoz(bool utolso)
             if (c == '\n') {
                 ++m_sor;
                 m_sorElejen = true;
-                m_utasitas.append(c);
                 ++i;
             } else if (c == '\\' && m_idezo != '`') {
                 if (i + 1 >= n) {
                     if (!utolso)
                         goto varakozas;
-                    m_utasitas.append(c);
                     ++i;
                     continue;
                 }
@@ -117,10 +125,8 @@ bool SzkriptDarabolo::feldolgoz(bool utolso)
                 } else {
                     m_sorElejen = false;
                 }
-                m_utasitas.append(t + i, 2);
                 i += 2;
             } else {
-                m_utasitas.append(c);
                 m_sorElejen = false;
                 ++i;
                 if (c == m_idezo)
@@ -129,13 +135,14 @@ bool SzkriptDarabolo::feldolgoz(bool utolso)
             continue;
         }
         case Allapot::SorMegjegyzes: {
+            // Left out up to the line end (which the normal state reads).
             const char* v = static_cast<const char*>(memchr(t + i, '\n', size_t(n - i)));
             const qsizetype k = v ? v - t : n;
             if (k > i)
                 m_sorElejen = false;
-            i = k;
+            i = fuggo = k;
             if (v)
-                m_allapot = Allapot::Normal; // the line end itself is read there
+                m_allapot = Allapot::Normal;
             continue;
         }
         case Allapot::BlokkMegjegyzes: {
@@ -144,10 +151,12 @@ bool SzkriptDarabolo::feldolgoz(bool utolso)
                     if (!utolso)
                         goto varakozas;
                 } else if (t[i + 1] == '/') {
-                    if (m_vegrehajtando)
-                        m_utasitas.append("*/", 2);
-                    else
+                    // An executable comment stays as it is; another one
+                    // becomes a space.
+                    if (!m_vegrehajtando) {
                         m_utasitas.append(' ');
+                        fuggo = i + 2;
+                    }
                     m_sorElejen = false;
                     m_allapot = Allapot::Normal;
                     i += 2;
@@ -160,9 +169,9 @@ bool SzkriptDarabolo::feldolgoz(bool utolso)
             } else if (c != ' ' && c != '\t') {
                 m_sorElejen = false;
             }
-            if (m_vegrehajtando)
-                m_utasitas.append(c);
             ++i;
+            if (!m_vegrehajtando)
+                fuggo = i;
             continue;
         }
         case Allapot::Normal:
@@ -183,7 +192,6 @@ bool SzkriptDarabolo::feldolgoz(bool utolso)
                 }
                 ++k;
             }
-            m_utasitas.append(t + i, k - i);
             i = k;
             continue;
         }
@@ -206,7 +214,7 @@ bool SzkriptDarabolo::feldolgoz(bool utolso)
                 m_utasitas.clear();
                 m_tartalom = false;
                 m_sorElejen = false;
-                i = sorVege;
+                i = fuggo = sorVege;
                 continue;
             }
         }
@@ -214,7 +222,6 @@ bool SzkriptDarabolo::feldolgoz(bool utolso)
         if (c == '\n') {
             ++m_sor;
             m_sorElejen = true;
-            m_utasitas.append(c);
             ++i;
             continue;
         }
@@ -227,12 +234,12 @@ bool SzkriptDarabolo::feldolgoz(bool utolso)
             m_idezo = c;
             m_allapot = Allapot::Idezet;
             m_sorElejen = false;
-            m_utasitas.append(c);
             ++i;
             continue;
         }
 
         if (c == '#') {
+            atvisz(i);
             m_allapot = Allapot::SorMegjegyzes;
             continue;
         }
@@ -240,6 +247,7 @@ bool SzkriptDarabolo::feldolgoz(bool utolso)
             if (i + 2 >= n && !utolso)
                 goto varakozas;
             if (i + 1 < n && t[i + 1] == '-' && (i + 2 >= n || ures(t[i + 2]))) {
+                atvisz(i);
                 m_allapot = Allapot::SorMegjegyzes;
                 continue;
             }
@@ -257,7 +265,9 @@ bool SzkriptDarabolo::feldolgoz(bool utolso)
                     if (!m_tartalom)
                         m_kezdoSor = m_sor;
                     m_tartalom = true;
-                    m_utasitas.append("/*", 2);
+                } else {
+                    atvisz(i);
+                    fuggo = i + 2;
                 }
                 i += 2;
                 continue;
@@ -269,9 +279,10 @@ bool SzkriptDarabolo::feldolgoz(bool utolso)
             if (i + h > n && !utolso)
                 goto varakozas;
             if (i + h <= n && memcmp(t + i, m_hatarolo.constData(), size_t(h)) == 0) {
+                atvisz(i);
                 kiad();
                 m_sorElejen = false;
-                i += h;
+                i = fuggo = i + h;
                 continue;
             }
         }
@@ -282,10 +293,10 @@ bool SzkriptDarabolo::feldolgoz(bool utolso)
             m_kezdoSor = m_sor;
             m_tartalom = true;
         }
-        m_utasitas.append(c);
         ++i;
     }
 varakozas:
+    atvisz(i);
     m_be.remove(0, i);
     return true;
 }

@@ -382,7 +382,9 @@ int CikkszamSzerkeszt(int cikkazon, QWidget* szulo)
             szamok << QString::number(n);
         }
     }
-    for (int i = 1; i <= 3; ++i)
+    // The four ticket slots in a column of their own.
+    d.ujOszlop();
+    for (int i = 1; i <= 4; ++i)
         d.radio(QStringLiteral("port") + QString::number(i), QStringLiteral("Nyomtatás %1.").arg(i),
                 nyomtatok, szamok);
     d.jelzo(QStringLiteral("borravalo"), QStringLiteral("Ez borravaló?"));

@@ -64,6 +64,7 @@ Tfrm_TorzsGyujto::Tfrm_TorzsGyujto(QWidget* szulo)
         leltarAblak()(this);
         try {
             frissit();
+            valtozott();
         } catch (const std::exception& e) {
             hibaMutat(e);
         }
@@ -73,7 +74,7 @@ Tfrm_TorzsGyujto::Tfrm_TorzsGyujto(QWidget* szulo)
     connect(aKeres, &QAction::triggered, this, [this] { kereso()->setFocus(); });
 }
 
-void Tfrm_TorzsGyujto::frissult()
+void Tfrm_TorzsGyujto::valtozott()
 {
     osszesitoBeallit(GyujtoOsszesito());
 }

@@ -21,7 +21,7 @@ public:
 
 protected:
     int szerkeszto(int kulcs) override;
-    void frissult() override;
+    void valtozott() override;
 };
 
 // The row colour of a holder: untracked light blue; tracked below its

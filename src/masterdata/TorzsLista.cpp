@@ -33,6 +33,17 @@ bool keresoBetu(QChar c)
     return QStringLiteral("áéíóöőúüű").contains(c);
 }
 
+// The style's icons, each decoded once: QStyle::standardIcon reads its PNG
+// files anew on every call, a good part of opening a list window.
+QIcon stilusIkon(const QStyle* stilus, QStyle::StandardPixmap k)
+{
+    static QHash<int, QIcon> tar;
+    auto i = tar.find(int(k));
+    if (i == tar.end())
+        i = tar.insert(int(k), stilus->standardIcon(k));
+    return *i;
+}
+
 bool racsraVivo(int k)
 {
     return k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Up || k == Qt::Key_Down ||
@@ -51,7 +62,7 @@ TorzsLista::TorzsLista(TablaLeiras leiras, const QString& nev, const QString& fe
     setSizeGripEnabled(true);
     resize(640, 440);
 
-    auto ikon = [this](QStyle::StandardPixmap k) { return style()->standardIcon(k); };
+    auto ikon = [this](QStyle::StandardPixmap k) { return stilusIkon(style(), k); };
     auto akcio = [this](const char* n, const QString& f, const QList<QKeySequence>& b,
                         const QIcon& i) {
         auto* a = new QAction(i, f, this);
@@ -208,7 +219,7 @@ QAction* TorzsLista::akcio(const QString& nev) const
 QAction* TorzsLista::ujAkcio(const QString& nev, const QString& felirat,
                              const QKeySequence& billentyu, const QString& sugo, bool eszkoztaron)
 {
-    auto* a = new QAction(style()->standardIcon(QStyle::SP_ArrowRight), felirat, this);
+    auto* a = new QAction(stilusIkon(style(), QStyle::SP_ArrowRight), felirat, this);
     a->setObjectName(nev);
     if (!billentyu.isEmpty())
         a->setShortcut(billentyu);
@@ -273,6 +284,7 @@ void TorzsLista::valasztasBeallit(bool valasztas)
 void TorzsLista::megnyit(int kezdoKulcs)
 {
     frissit(kezdoKulcs);
+    valtozott();
 }
 
 int TorzsLista::aktualisKulcs() const
@@ -300,12 +312,13 @@ void TorzsLista::frissit(int kulcs)
     m_modell->nyit(m_leiras.listaSql(rendezes, m_kereso->text()));
     OszlopKiemel(m_grid, m_rendezoOszlop >= 0 ? m_rendezoOszlop : 0);
     oszlopSzelessegek();
-    int sor = m_modell->kulcsSor(kulcs);
+    // Keys are never negative: -1 (the first row) and -3 (the row of the
+    // same place) need no search through the rows.
+    int sor = kulcs >= 0 ? m_modell->kulcsSor(kulcs) : -1;
     if (sor < 0)
         sor = kulcs == -1 ? 0 : qBound(0, elozoSor, m_modell->rowCount() - 1);
     helyez(sor);
     szamlaloFrissit();
-    frissult();
     aktualisValtozott();
 }
 
@@ -392,6 +405,7 @@ void TorzsLista::uj()
                 kereseTorol();
             frissit(k);
         }
+        valtozott();
     } catch (const std::exception& e) {
         hibaMutat(e);
     }
@@ -410,6 +424,7 @@ void TorzsLista::szerkeszt()
                 kereseTorol();
             frissit(k);
         }
+        valtozott();
     } catch (const std::exception& e) {
         hibaMutat(e);
     }
@@ -444,6 +459,7 @@ void TorzsLista::torol()
             return;
         torlesVegrehajt(k);
         frissit(-3);
+        valtozott();
     } catch (const std::exception& e) {
         hibaMutat(e);
     }

@@ -14,6 +14,7 @@ void TorzsModell::nyit(const QString& sql)
     beginResetModel();
     m_keresok.clear();
     m_kulcsok.clear();
+    m_mezok.clear();
     try {
         betolt(sql);
     } catch (...) {
@@ -24,13 +25,10 @@ void TorzsModell::nyit(const QString& sql)
     m_forras.clear();
     for (const OszlopLeiras& o : m_leiras->oszlopok)
         m_forras << r.indexOf(o.mezo);
-    // One pass in row order: the driver moves to the next row cheaply, to
-    // an arbitrary one by walking the rows.
-    const int k = r.indexOf(m_leiras->kulcs);
-    const int n = RacsModell::rowCount();
-    m_kulcsok.resize(n);
-    for (int i = 0; i < n; ++i)
-        m_kulcsok[i] = k < 0 ? -1 : QSqlQueryModel::data(createIndex(i, k)).toInt();
+    m_kulcsOszlop = r.indexOf(m_leiras->kulcs);
+    m_mezok.clear();
+    for (int i = 0; i < r.count(); ++i)
+        m_mezok.insert(r.fieldName(i), i);
     endResetModel();
 }
 
@@ -93,20 +91,40 @@ QVariant TorzsModell::headerData(int oszlop, Qt::Orientation o, int role) const
 
 QVariant TorzsModell::ertek(int sor, const QString& mezo) const
 {
-    const int f = record().indexOf(mezo);
+    // By a table of the names: QSqlQueryModel::record() copies every field.
+    const int f = m_mezok.value(mezo, -1);
     if (sor < 0 || sor >= rowCount() || f < 0)
         return {};
     return QSqlQueryModel::data(createIndex(sor, f), Qt::DisplayRole);
 }
 
+int TorzsModell::kulcsOlvas(int sor) const
+{
+    return m_kulcsOszlop < 0 ? -1 : QSqlQueryModel::data(createIndex(sor, m_kulcsOszlop)).toInt();
+}
+
 int TorzsModell::kulcs(int sor) const
 {
-    return sor >= 0 && sor < m_kulcsok.size() ? m_kulcsok[sor] : -1;
+    if (sor < 0 || sor >= rowCount())
+        return -1;
+    return sor < m_kulcsok.size() ? m_kulcsok[sor] : kulcsOlvas(sor);
 }
 
 int TorzsModell::kulcsSor(int kulcsErtek) const
 {
-    return int(m_kulcsok.indexOf(kulcsErtek));
+    const qsizetype i = m_kulcsok.indexOf(kulcsErtek);
+    if (i >= 0)
+        return int(i);
+    // On through the rows not read yet, in row order: the driver moves to
+    // the next row cheaply, to an arbitrary one by walking the rows.
+    const int n = rowCount();
+    while (m_kulcsok.size() < n) {
+        const int k = kulcsOlvas(int(m_kulcsok.size()));
+        m_kulcsok << k;
+        if (k == kulcsErtek)
+            return int(m_kulcsok.size()) - 1;
+    }
+    return -1;
 }
 
 const QStringList& TorzsModell::kisbetus(const QString& mezo) const
@@ -115,7 +133,7 @@ const QStringList& TorzsModell::kisbetus(const QString& mezo) const
     if (i != m_keresok.end())
         return *i;
     QStringList l;
-    const int f = record().indexOf(mezo);
+    const int f = m_mezok.value(mezo, -1);
     const int n = rowCount();
     l.reserve(n);
     for (int s = 0; s < n; ++s)

@@ -3,8 +3,11 @@
 // The model of a master list: the rows of the list's query, the columns the
 // table description names (in its order, with its titles), numbers shown
 // with their pictures, flags left as "I"/"N" for the glyph delegate, and a
-// row colour the window may give. Searching the loaded rows uses a
-// lower-case copy of the search column made once per read.
+// row colour the window may give. The client library holds the result;
+// cells are read from it only when asked for (the view reads the rows it
+// shows), the keys as far as a search for one needs them. Searching the
+// loaded rows uses a lower-case copy of the search column made once per
+// read.
 
 #include "RacsModell.h"
 #include "TablaLeiras.h"
@@ -44,9 +47,14 @@ public:
 private:
     int forras(int oszlop) const;
     const QStringList& kisbetus(const QString& mezo) const;
+    int kulcsOlvas(int sor) const;
 
     const TablaLeiras* m_leiras;
     QVector<int> m_forras;
-    QVector<int> m_kulcsok;
+    int m_kulcsOszlop = -1;
+    // The columns of the result by name.
+    QHash<QString, int> m_mezok;
+    // The keys of the first rows, read in row order as far as needed.
+    mutable QVector<int> m_kulcsok;
     mutable QHash<QString, QStringList> m_keresok;
 };

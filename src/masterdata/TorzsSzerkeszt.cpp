@@ -128,7 +128,7 @@ QToolButton* TorzsSzerkeszt::valaszto(const QString& mezo, const QString& cimke,
         if (k != -1)
             m_sor.insert(mezo, k);
         doboz->setText(nev(m_sor.value(mezo).toInt()));
-        focusNextChild();
+        kovetkezoFokusz(mezo);
     });
     return gomb;
 }
@@ -168,6 +168,33 @@ QComboBox* TorzsSzerkeszt::lista(const QString& mezo, const QString& cimke,
     m_listaErtekek.insert(mezo, ertekek);
     mezoHozzaad(mezo, cimke, c, c);
     return c;
+}
+
+void TorzsSzerkeszt::kovetkezoFokusz(const QString& mezo)
+{
+    // By the order of the fields, not by the focus: a button clicked with
+    // the mouse does not take the focus, and the picker's window had it.
+    const qsizetype i = m_mezok.indexOf(mezo);
+    for (qsizetype k = i + 1; i >= 0 && k < m_mezok.size(); ++k) {
+        QWidget* w = m_vezerlok.value(m_mezok[k]);
+        if (!w || !w->isEnabled())
+            continue;
+        if (w->focusPolicy() & Qt::TabFocus) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        // A radio group: its checked button, else its first.
+        if (auto* g = qobject_cast<QButtonGroup*>(w->property("gombcsoport").value<QObject*>())) {
+            QAbstractButton* b = g->checkedButton();
+            if (!b && !g->buttons().isEmpty())
+                b = g->buttons().first();
+            if (b) {
+                b->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+    }
+    focusNextChild();
 }
 
 void TorzsSzerkeszt::ujOszlop()

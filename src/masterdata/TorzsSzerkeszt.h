@@ -79,6 +79,8 @@ public:
 
 private:
     void mezoHozzaad(const QString& mezo, const QString& cimke, QWidget* w, QWidget* sorElem);
+    // The focus to the control of the field after `mezo`.
+    void kovetkezoFokusz(const QString& mezo);
     void vezerlokbe();
 
     TablaLeiras m_leiras;

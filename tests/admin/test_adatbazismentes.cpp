@@ -186,6 +186,8 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
 
+    void helyiGepTomoritesNelkul_data();
+    void helyiGepTomoritesNelkul();
     void mentesFormatum();
     void oda_vissza_data();
     void oda_vissza();
@@ -197,6 +199,7 @@ private Q_SLOTS:
     void kodlapok_data();
     void kodlapok();
     void hibasUtasitasVisszavon();
+    void osszevontUtasitasVisszavon();
     void nezetSorokKimaradnak();
     void semaBetoltesEsBelepes();
     void teljesMentes_data();
@@ -333,6 +336,44 @@ void TestAdatbazisMentes::elront()
     SQL_OK(QStringLiteral("INSERT INTO proba_tipusok (id, szoveg) VALUES (1000, 'új sor');"));
     SQL_OK(QStringLiteral("DELETE FROM ugyfel;"));
     SQL_OK(QStringLiteral("UPDATE cikkszam SET cikkszam_nev = CONCAT(cikkszam_nev, '!');"));
+}
+
+void TestAdatbazisMentes::helyiGepTomoritesNelkul_data()
+{
+    QTest::addColumn<QString>("gep");
+    QTest::addColumn<bool>("helyi");
+    QTest::newRow("localhost") << "LocalHost" << true;
+    QTest::newRow("IPv4 loopback") << "127.0.0.1" << true;
+    QTest::newRow("another loopback address") << "127.1.2.3" << true;
+    QTest::newRow("IPv6 loopback") << "::1" << true;
+    QTest::newRow("socket path") << "/run/mysqld/mysqld.sock" << true;
+    QTest::newRow("empty: the client's default") << "" << true;
+    QTest::newRow("a name beginning like a loopback") << "127.szalon.hu" << false;
+    QTest::newRow("LAN address") << "192.168.1.10" << false;
+    QTest::newRow("host name") << "szalon1.lan" << false;
+}
+
+void TestAdatbazisMentes::helyiGepTomoritesNelkul()
+{
+    // A backup or restore of a large database spends much of its time
+    // compressing when the server is on this computer: only a connection
+    // to another computer is compressed.
+    QFETCH(QString, gep);
+    QFETCH(bool, helyi);
+    QCOMPARE(Kapcsolat::HelyiGep(gep), helyi);
+    if (gep != QLatin1String("127.0.0.1"))
+        return;
+    KapcsolatAdat a = forras();
+    a.kiszolgalo = gep;
+    QString tomorites;
+    {
+        QSqlQuery q = SqlNyit(QStringLiteral("SHOW SESSION STATUS LIKE 'Compression';"),
+                              Kapcsolat::nyit(a, QStringLiteral("teszt_tomorites")));
+        QVERIFY(q.next());
+        tomorites = q.value(1).toString();
+    }
+    Kapcsolat::bezar(QStringLiteral("teszt_tomorites"));
+    QCOMPARE(tomorites, QStringLiteral("OFF"));
 }
 
 void TestAdatbazisMentes::mentesFormatum()
@@ -653,6 +694,41 @@ void TestAdatbazisMentes::hibasUtasitasVisszavon()
         QVERIFY(h.uzenet().contains(QStringLiteral("visszavonva")));
         QCOMPARE(h.kod(), 1054);
     }
+    egyezik(pillanatkep(Kapcsolat::fo()), m_eredeti);
+}
+
+void TestAdatbazisMentes::osszevontUtasitasVisszavon()
+{
+    // A sealed backup runs its INSERT statements of one table joined. Here
+    // the database refuses one of the 250 rows (a rule the backup's database
+    // did not have): everything rolls back, the tables emptied before it
+    // included, and the message names the lines of the joined statements.
+    QVERIFY(!m_mentes.isEmpty());
+    const QList<QByteArray> sorok = m_mentes.split('\n');
+    int elso = 0, utolso = 0;
+    for (int i = 0; i < sorok.size(); ++i) {
+        if (!elso && sorok[i].startsWith("INSERT IGNORE INTO proba_tipusok "))
+            elso = i + 1;
+        else if (elso && !utolso && sorok[i].startsWith("TRUNCATE "))
+            utolso = i;
+    }
+    QVERIFY(elso > 0 && utolso > elso + 250);
+    elront();
+    SQL_OK(QStringLiteral("ALTER TABLE proba_tipusok ADD CONSTRAINT nem200 CHECK (id <> 200);"));
+    const Pillanatkep elotte = pillanatkep(Kapcsolat::fo());
+    try {
+        Visszaallitas(forras(), m_dir.filePath(QStringLiteral("formatum.sql")), igen());
+        QFAIL("the refused row was not reported");
+    } catch (const DbHiba& h) {
+        QVERIFY2(h.uzenet().contains(QStringLiteral("nem200")), qPrintable(h.uzenet()));
+        QVERIFY2(h.uzenet().contains(QStringLiteral("(%1–%2. sor)").arg(elso).arg(utolso)),
+                 qPrintable(h.uzenet()));
+        QVERIFY(h.uzenet().endsWith(QStringLiteral("visszavonva, az adatbázis változatlan.")));
+    }
+    egyezik(pillanatkep(Kapcsolat::fo()), elotte);
+    SQL_OK(QStringLiteral("ALTER TABLE proba_tipusok DROP CONSTRAINT nem200;"));
+    // Without the rule the same file loads.
+    Visszaallitas(forras(), m_dir.filePath(QStringLiteral("formatum.sql")), igen());
     egyezik(pillanatkep(Kapcsolat::fo()), m_eredeti);
 }
 

@@ -55,6 +55,9 @@ void TestSqlSzkript::felosztas_data()
         << QStringLiteral(";;\n ; SELECT 1;;") << QStringList{QStringLiteral("SELECT 1")};
     QTest::newRow("trailing comment after the last statement")
         << QStringLiteral("SELECT 1;\n-- end\n") << QStringList{QStringLiteral("SELECT 1")};
+    QTest::newRow("comments inside a statement")
+        << QStringLiteral("SELECT /* a; */ 1 -- b;\n+ 2 # c;\n, /*!50000 3 */ FROM t;")
+        << QStringList{QStringLiteral("SELECT   1 \n+ 2 \n, /*!50000 3 */ FROM t")};
     QTest::newRow("Hungarian text")
         << QStringLiteral("INSERT INTO t VALUES ('árvíztűrő tükörfúrógép');")
         << QStringList{QStringLiteral("INSERT INTO t VALUES ('árvíztűrő tükörfúrógép')")};

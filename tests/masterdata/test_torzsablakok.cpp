@@ -11,6 +11,7 @@
 #include "Inp.h"
 #include "KozosDB.h"
 #include "Mappak.h"
+#include "Nyomtato.h"
 #include "RiportRajz.h"
 #include "Seged.h"
 #include "SegedUI.h"
@@ -30,6 +31,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -112,10 +114,14 @@ private Q_SLOTS:
     void kereses();
     void rendezes();
     void jogok();
+    void toroltTortenetbenMarad();
 
     void recept();
     void cikkMasolat();
     void cikkSzerkesztoKotelezo();
+    void nyomtatasCsoportok();
+    void valasztoUtaniFokusz_data();
+    void valasztoUtaniFokusz();
     void torlesztes();
     void adossagLista();
     void hosszKorlat();
@@ -553,6 +559,76 @@ void TestTorzsAblakok::jogok()
     QCOMPARE(ListaValaszt(*p, szabadKulcs, true), szabadKulcs);
 }
 
+void TestTorzsAblakok::toroltTortenetbenMarad()
+{
+    // A deleted item, stock holder or customer leaves every list, picker and
+    // printed list of live data, and stays where the past refers to it.
+    QFETCH_GLOBAL(QString, ablak);
+    QFETCH_GLOBAL(int, szabadKulcs);
+    auto w = gyart(ablak);
+    if (!w->leiras().puhaTorles)
+        QSKIP("deleted physically");
+    const bool cikk = ablak == QLatin1String("cikkszam"), gyujto = ablak == QLatin1String("gyujto");
+    if (cikk)
+        SQL_OK(QStringLiteral("INSERT INTO rendeles (rendelesazon,rendeles,datum,cikkazon,db,ar,"
+                              "fizetve,torolve) VALUES (1,7,'2024-05-02',%1,1,8000,'I','N');")
+                   .arg(szabadKulcs));
+    if (ablak == QLatin1String("ugyfel")) {
+        // A bill on credit, repaid: the customer owes nothing.
+        SQL_OK(QStringLiteral("CALL sp_hitelad(7,'P',%1,'Számla 7',3000);").arg(szabadKulcs));
+        UgyfelTorleszt(szabadKulcs, 3000);
+    }
+    const auto arlista = [] {
+        const RiportDef d = TqrArlista(false);
+        return RiportKeszit(d, RAdatBetolt(d.forras)).szovegek();
+    };
+    QVERIFY(!cikk || arlista().contains(QStringLiteral("F1")));
+    QVERIFY(!gyujto ||
+            KeszletListaSorok(false).join(QLatin1Char('\n')).contains(QStringLiteral("S01")));
+
+    w->megnyit(szabadKulcs);
+    w->torol();
+    QCOMPARE(m_uzenetek.last().tipus, UzenetAdat::Kerdes);
+    QVERIFY(!kulcsok(w.get()).contains(szabadKulcs));
+    // The pickers (the named ones too) do not offer it.
+    modalban<TorzsLista>([&](TorzsLista* p) {
+        QVERIFY(!kulcsok(p).contains(szabadKulcs));
+        QVERIFY(p->aktualisKulcs() != szabadKulcs);
+        p->reject();
+    });
+    if (cikk)
+        ArlistaValaszt(szabadKulcs, true);
+    else if (gyujto) {
+        double ar = 0;
+        GyujtoValasztAr(szabadKulcs, true, ar);
+    } else {
+        double kedv = 0;
+        QString nev;
+        UgyfelValasztKedv(szabadKulcs, true, kedv, nev);
+    }
+
+    if (cikk) {
+        QVERIFY(!arlista().contains(QStringLiteral("F1")));
+        // The turnover of past days still names it.
+        QCOMPARE(
+            SqlSzoveg(QStringLiteral("SELECT cikkszam_nev FROM vw_forglista2 WHERE rendeles=7;"),
+                      {}),
+            QStringLiteral("Festés"));
+    } else if (gyujto) {
+        QVERIFY(!KeszletListaSorok(false).join(QLatin1Char('\n')).contains(QStringLiteral("S01")));
+        // The recipe that uses it still shows it.
+        Tfrm_TorzsCikkszam c;
+        c.megnyit(2);
+        QVERIFY(kulcsok(&c).contains(2));
+        QVERIFY(c.receptModell()->kulcsSor(szabadKulcs) >= 0);
+    } else {
+        // The ledger keeps the customer's bill and repayment.
+        Tfrm_AdossagLista l(szabadKulcs);
+        QCOMPARE(l.grid()->model()->rowCount(), 2);
+        QVERIFY(l.fejlec().startsWith(QStringLiteral("ügyfél: Kovács Anna")));
+    }
+}
+
 void TestTorzsAblakok::recept()
 {
     QFETCH_GLOBAL(QString, ablak);
@@ -674,6 +750,125 @@ void TestTorzsAblakok::cikkSzerkesztoKotelezo()
                       .arg(k),
                   {}),
         QStringLiteral("0000"));
+}
+
+void TestTorzsAblakok::nyomtatasCsoportok()
+{
+    QFETCH_GLOBAL(QString, ablak);
+    if (ablak != QLatin1String("cikkszam"))
+        QSKIP("item editor only");
+    // Two printer profiles: each of the four ticket slots offers them.
+    TNyomtato a, b;
+    a.nyomtato = 1;
+    a.nyomtato_nev = QStringLiteral("Konyha");
+    b.nyomtato = 2;
+    b.nyomtato_nev = QStringLiteral("Pult");
+    NyomtatoListaIr(NyomtatoFajl(), {a, b});
+    modalban<TorzsSzerkeszt>([](TorzsSzerkeszt* d) {
+        QList<QButtonGroup*> csoportok;
+        for (int i = 1; i <= 4; ++i) {
+            QWidget* w = d->mezoVezerlo(QStringLiteral("port%1").arg(i));
+            QVERIFY2(w, qPrintable(QStringLiteral("port%1").arg(i)));
+            auto* g = w->findChild<QButtonGroup*>();
+            QVERIFY(g);
+            QCOMPARE(g->buttons().size(), 3);
+            QCOMPARE(g->button(2)->text(), QStringLiteral("Pult"));
+            QVERIFY(g->button(0)->isChecked());
+            csoportok << g;
+        }
+        // Enter in a group moves to the next control, not to the group's
+        // next button: from slot 1 to slot 2 ... and from slot 4 on.
+        csoportok[0]->button(0)->setFocus();
+        for (int i = 1; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget*>(csoportok[i]->checkedButton()));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), d->mezoVezerlo(QStringLiteral("borravalo")));
+        QVERIFY(d->isVisible());
+        csoportok[3]->button(2)->click();
+        csoportok[0]->button(1)->click();
+        kitolt(d, {{QStringLiteral("cikkszam"), QStringLiteral("P4")},
+                   {QStringLiteral("cikkszam_nev"), QStringLiteral("Negyedik nyomtató")}});
+    });
+    const int k = CikkszamSzerkeszt(-1);
+    // A slot naming a profile that is gone checks no button; Enter still
+    // leaves the group.
+    SQL_OK(QStringLiteral("UPDATE cikkszam SET port1='7' WHERE cikkazon=1;"));
+    modalban<TorzsSzerkeszt>([](TorzsSzerkeszt* d) {
+        auto* g = d->mezoVezerlo(QStringLiteral("port1"))->findChild<QButtonGroup*>();
+        QVERIFY(!g->checkedButton());
+        g->button(0)->setFocus();
+        QTest::keyClick(g->button(0), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget()->parentWidget(),
+                 d->mezoVezerlo(QStringLiteral("port2")));
+        d->reject();
+    });
+    CikkszamSzerkeszt(1);
+    QFile::remove(NyomtatoFajl());
+    QCOMPARE(
+        SqlSzoveg(QStringLiteral(
+                      "SELECT CONCAT(port1,port2,port3,port4) FROM cikkszam WHERE cikkazon=%1;")
+                      .arg(k),
+                  {}),
+        QStringLiteral("1002"));
+}
+
+void TestTorzsAblakok::valasztoUtaniFokusz_data()
+{
+    QTest::addColumn<QString>("szerkeszto");
+    QTest::addColumn<QString>("gomb");
+    QTest::addColumn<QString>("kovetkezo");
+    QTest::newRow("item, unit") << "cikkszam"
+                                << "mert"
+                                << "pgepgyujto";
+    QTest::newRow("item, category") << "cikkszam"
+                                    << "cikkat"
+                                    << "besorolas";
+    QTest::newRow("item, classification") << "cikkszam"
+                                          << "besorolas"
+                                          << "ar";
+    QTest::newRow("stock holder, category") << "gyujto"
+                                            << "kategoria"
+                                            << "mert";
+    QTest::newRow("stock holder, unit") << "gyujto"
+                                        << "mert"
+                                        << "minkeszlet";
+}
+
+void TestTorzsAblakok::valasztoUtaniFokusz()
+{
+    QFETCH_GLOBAL(QString, ablak);
+    if (ablak != QLatin1String("mert"))
+        QSKIP("once");
+    QFETCH(QString, szerkeszto);
+    QFETCH(QString, gomb);
+    QFETCH(QString, kovetkezo);
+    // The picker's button clicked with the mouse (it takes no focus): after
+    // the pick the focus goes on to the control the editor names.
+    bool kesz = false;
+    modalban<TorzsSzerkeszt>([&](TorzsSzerkeszt* d) {
+        auto* b = qobject_cast<QAbstractButton*>(d->mezoVezerlo(gomb));
+        QVERIFY(b);
+        d->mezoVezerlo(QString::fromLatin1(szerkeszto == QLatin1String("cikkszam") ? "cikkszam_nev"
+                                                                                   : "gyujto_nev"))
+            ->setFocus();
+        modalban<TorzsLista>([](TorzsLista* p) { QTest::keyClick(p->grid(), Qt::Key_Return); });
+        QTest::mouseClick(b, Qt::LeftButton);
+        // The control that gets the focus when the editor is active again.
+        QWidget* f = d->focusWidget();
+        QWidget* cel = d->mezoVezerlo(kovetkezo);
+        QVERIFY2(f && (f == cel || cel->isAncestorOf(f)),
+                 qPrintable(f ? f->objectName() : QStringLiteral("nincs fókusz")));
+        kesz = true;
+        d->reject();
+    });
+    if (szerkeszto == QLatin1String("cikkszam"))
+        CikkszamSzerkeszt(-1);
+    else
+        GyujtoSzerkeszt(-1);
+    QVERIFY(kesz);
 }
 
 void TestTorzsAblakok::torlesztes()

@@ -7,12 +7,14 @@
 #include "Beall.h"
 #include "DbHiba.h"
 #include "Mappak.h"
+#include "Nyomtato.h"
 #include "SegedUI.h"
 #include "TesztAdatbazis.h"
 #include "TorzsAsztal.h"
 #include "TorzsCikkszam.h"
 #include "TorzsGyujto.h"
 #include "TorzsModell.h"
+#include "TorzsSzerkeszt.h"
 #include "TorzsTablak.h"
 #include "TorzsUgyfel.h"
 #include "Uzenetek.h"
@@ -39,6 +41,7 @@ private Q_SLOTS:
     void ablakok_data();
     void ablakok();
     void adossag();
+    void cikkSzerkeszto();
 
 private:
     QTemporaryDir m_mappa;
@@ -127,6 +130,29 @@ void TestTorzsKepek::adossag()
     QTest::qWait(50);
     QCOMPARE(w.grid()->model()->rowCount(), 3);
     kepMent(&w, QStringLiteral("frm_AdossagLista"));
+}
+
+void TestTorzsKepek::cikkSzerkeszto()
+{
+    // The item editor with four printer profiles: every ticket slot offers
+    // them, and the dialog still fits a 1024 x 768 screen.
+    QList<TNyomtato> profilok;
+    for (const char* nev : {"Konyha", "Pult", "Szalon hátsó", "Fájlba"}) {
+        TNyomtato ny;
+        ny.nyomtato = int(profilok.size()) + 1;
+        ny.nyomtato_nev = QString::fromUtf8(nev);
+        profilok << ny;
+    }
+    NyomtatoListaIr(NyomtatoFajl(), profilok);
+    modalban<TorzsSzerkeszt>([](TorzsSzerkeszt* d) {
+        QTest::qWait(50);
+        QVERIFY2(d->height() <= 740, qPrintable(QString::number(d->height())));
+        QVERIFY2(d->width() <= 1024, qPrintable(QString::number(d->width())));
+        kepMent(d, d->objectName());
+        d->reject();
+    });
+    CikkszamSzerkeszt(4);
+    QFile::remove(NyomtatoFajl());
 }
 
 QTEST_MAIN(TestTorzsKepek)
