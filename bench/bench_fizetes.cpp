@@ -29,6 +29,7 @@
 #include "Rendeles.h"
 #include "RendelesModell.h"
 #include "Seged.h"
+#include "SzamlaAllapot.h"
 #include "TesztAdatbazis.h"
 
 #include <QCoreApplication>
@@ -126,10 +127,7 @@ void programFizet(int asztal, RendelesModell& rendeles, AsztalModell& pontok)
 {
     QElapsedTimer ora;
     ora.start();
-    QList<qint64> latott;
-    for (int s = 0; s < rendeles.rowCount(); ++s)
-        if (Szoveg(rendeles.mezo(s, QStringLiteral("sor"))) == QLatin1String("a"))
-            latott << rendeles.mezo(s, QStringLiteral("rendelesazon")).toLongLong();
+    const QList<qint64> latott = KepernyoSorai(rendeles);
     if (latott.isEmpty())
         throw Hiba(QStringLiteral("the bill cannot be settled"));
     g_reszek[0] += ora.nsecsElapsed() / 1e6;

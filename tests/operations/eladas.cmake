@@ -11,7 +11,7 @@ endforeach()
 # Another workstation as a process of its own, for the concurrency test and
 # the crash drill.
 add_executable(eladas_munkas eladas_munkas.cpp)
-target_link_libraries(eladas_munkas PRIVATE vexlof_eladas_mag vexlof_testsupport)
+target_link_libraries(eladas_munkas PRIVATE vexlof_kedvezmeny_mag vexlof_testsupport)
 foreach(t test_eladas_verseny test_eladas_osszeomlas)
   vexlof_add_test(${t} SOURCES ${t}.cpp ${eladas_teszt_seged} EladasMunkas.h
     LIBS vexlof_eladas_mag DB)
