@@ -4,7 +4,10 @@ vexlof_add_test(test_eladas_rendeles
   SOURCES test_eladas_rendeles.cpp ${eladas_teszt_seged} LIBS vexlof_eladas_mag DB)
 vexlof_add_test(test_eladas_fizetes
   SOURCES test_eladas_fizetes.cpp ${eladas_teszt_seged} LIBS vexlof_eladas_mag DB)
-foreach(t test_eladas_rendeles test_eladas_fizetes)
+# The main window's screen views against their earlier definitions.
+vexlof_add_test(test_eladas_nezetek
+  SOURCES test_eladas_nezetek.cpp ${eladas_teszt_seged} LIBS vexlof_eladas_mag DB)
+foreach(t test_eladas_rendeles test_eladas_fizetes test_eladas_nezetek)
   target_include_directories(${t} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sql)
 endforeach()
 
