@@ -52,7 +52,10 @@ void szazalekos(Tfrm_Main& w, int irany, bool ebbol)
         w.Frissites();
         throw;
     }
+    // The list shows the point's total too: it must not disagree with the
+    // bill beside it.
     w.RendelesFrissit();
+    w.AsztalFrissit();
 }
 
 // The service-charge password, when one is set.
@@ -108,6 +111,7 @@ void Tfrm_Main::kedvezmenyBekot()
             break;
         case BonuszEredmeny::Irva:
             RendelesFrissit();
+            AsztalFrissit();
             break;
         case BonuszEredmeny::Megszakitva:
             break;
