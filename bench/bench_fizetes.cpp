@@ -29,6 +29,7 @@
 #include "Rendeles.h"
 #include "RendelesModell.h"
 #include "Seged.h"
+#include "SzamlaAllapot.h"
 #include "TesztAdatbazis.h"
 
 #include <QCoreApplication>
@@ -118,18 +119,16 @@ void szamla(int asztal, int kor)
         Rendelsor(asztal, 1 + (kor * 31 + s * 7) % 200, 1500 + s * 100, 1 + s % 3);
 }
 
-// The parts of A, summed over the rounds: checks, transaction, screen.
-double g_reszek[3] = {};
+// The parts of A, summed over the rounds: checks, transaction, the bill
+// read again, the service point list read again.
+double g_reszek[4] = {};
 
 // A: what "Fizet" runs, with the screen as the main window keeps it.
 void programFizet(int asztal, RendelesModell& rendeles, AsztalModell& pontok)
 {
     QElapsedTimer ora;
     ora.start();
-    QList<qint64> latott;
-    for (int s = 0; s < rendeles.rowCount(); ++s)
-        if (Szoveg(rendeles.mezo(s, QStringLiteral("sor"))) == QLatin1String("a"))
-            latott << rendeles.mezo(s, QStringLiteral("rendelesazon")).toLongLong();
+    const QList<qint64> latott = KepernyoSorai(rendeles);
     if (latott.isEmpty())
         throw Hiba(QStringLiteral("the bill cannot be settled"));
     g_reszek[0] += ora.nsecsElapsed() / 1e6;
@@ -139,8 +138,10 @@ void programFizet(int asztal, RendelesModell& rendeles, AsztalModell& pontok)
     g_reszek[1] += ora.nsecsElapsed() / 1e6;
     ora.restart();
     rendeles.nyit(asztal);
-    pontok.nyit();
     g_reszek[2] += ora.nsecsElapsed() / 1e6;
+    ora.restart();
+    pontok.nyit();
+    g_reszek[3] += ora.nsecsElapsed() / 1e6;
 }
 
 // B: the same effect as bare statements in one transaction.
@@ -283,7 +284,9 @@ int main(int argc, char** argv)
                     median(a), atlag(a));
         std::printf("  %-56s %6.2f ms\n", "of which the checks", g_reszek[0] / korok);
         std::printf("  %-56s %6.2f ms\n", "the transaction", g_reszek[1] / korok);
-        std::printf("  %-56s %6.2f ms\n", "the screen (bill, list)", g_reszek[2] / korok);
+        std::printf("  %-56s %6.2f ms\n", "the screen: the bill", g_reszek[2] / korok);
+        std::printf("  %-56s %6.2f ms\n", "the screen: the service point list",
+                    g_reszek[3] / korok);
         std::printf("%-58s %7.2f ms %6.2f ms\n", "B bare statements, one transaction", median(b),
                     atlag(b));
         std::printf("%-58s %7.2f ms %6.2f ms\n", "C separate steps and commits, screen twice",

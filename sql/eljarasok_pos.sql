@@ -286,19 +286,52 @@ END$$
 DELIMITER ;
 
 
--- The program's settlement of a service point's bill in one call: locks the
--- open lines, refuses a bill that is not the one the operator saw, posts
--- the stock (sp_keszletkonyvel) and numbers the bill, leaving the point
--- free (sp_szamoz). The cash-desk entry or the customer debt follows in the
--- same transaction (sp_cassaad, sp_hitelad), written by the caller.
+-- The check every change of an open bill makes first (the settlement below,
+-- and the program's void, discount, move and bonus inside their
+-- transactions): locks the open, not voided lines of the service point (and
+-- with them the range new lines of the point would take, so no line is
+-- added to that bill until the caller's transaction ends) and compares
+-- their numbers with the ones the operator saw.
 --   platott: the numbers of the lines the operator saw, ascending and
---            separated by ',' ('' for none); NULL settles whatever is open.
+--            separated by ',' ('' for none); NULL only locks.
+-- A bill whose open lines differ (another workstation settled, voided,
+-- added or moved lines meanwhile) is refused with error 30001. Out: the
+-- number of open lines.
+DROP PROCEDURE IF EXISTS sp_szamlaellenoriz;
+DELIMITER $$
+CREATE PROCEDURE sp_szamlaellenoriz(
+  IN pasztal INT,
+  IN platott MEDIUMTEXT CHARACTER SET latin1,
+  OUT pdarab INT)
+BEGIN
+  DECLARE vsorok MEDIUMTEXT CHARACTER SET latin1 DEFAULT NULL;
+
+  SELECT COUNT(*), GROUP_CONCAT(rendelesazon ORDER BY rendelesazon SEPARATOR ',')
+    INTO pdarab, vsorok
+    FROM rendelma
+   WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'N'
+     FOR UPDATE;
+  IF platott IS NOT NULL AND COALESCE(vsorok, '') <> platott THEN
+    SIGNAL SQLSTATE '45000'
+      SET MYSQL_ERRNO = 30001, MESSAGE_TEXT = 'A számla időközben megváltozott.';
+  END IF;
+END$$
+DELIMITER ;
+
+
+-- The program's settlement of a service point's bill in one call: locks the
+-- open lines and refuses a bill that is not the one the operator saw
+-- (sp_szamlaellenoriz), checks the shift, posts the stock
+-- (sp_keszletkonyvel) and numbers the bill, leaving the point free
+-- (sp_szamoz). The cash-desk entry or the customer debt follows in the
+-- same transaction (sp_cassaad, sp_hitelad), written by the caller, and so
+-- does whatever else belongs to the settlement (a bonus credit).
+--   platott: as sp_szamlaellenoriz; NULL settles whatever is open.
 --   pnap, pmuszak: the business day and shift the workstation works in; a
 --            shift closed meanwhile (at another workstation) is refused
 --            with error 30002. NULL: not checked.
--- A bill whose open lines differ (another workstation settled, voided,
--- added or moved lines meanwhile) is refused with error 30001 and nothing
--- changes. An empty bill changes nothing.
+-- A changed bill is refused with error 30001 and nothing changes. An empty
+-- bill changes nothing.
 --
 -- Result, one row: rendeles (0: nothing was settled), osszar, asztal_nev.
 --
@@ -315,7 +348,6 @@ CREATE PROCEDURE sp_szamlarendez(
 BEGIN
   DECLARE vsajat INT DEFAULT 0;
   DECLARE vdarab INT DEFAULT 0;
-  DECLARE vsorok MEDIUMTEXT CHARACTER SET latin1 DEFAULT NULL;
   DECLARE vuj INT DEFAULT 0;
   DECLARE vossz DOUBLE DEFAULT 0;
   DECLARE vnev VARCHAR(20) CHARACTER SET latin2 COLLATE latin2_hungarian_ci DEFAULT NULL;
@@ -332,19 +364,11 @@ BEGIN
     SET autocommit = 0;
     SET vsajat = 1;
   END IF;
-  SELECT COUNT(*), GROUP_CONCAT(rendelesazon ORDER BY rendelesazon SEPARATOR ',')
-    INTO vdarab, vsorok
-    FROM rendelma
-   WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'N'
-     FOR UPDATE;
+  CALL sp_szamlaellenoriz(pasztal, platott, vdarab);
   IF pnap IS NOT NULL AND EXISTS (SELECT 1 FROM naplezar
                                    WHERE nap = pnap AND muszak = pmuszak AND lezarva = 'I'
                                    LOCK IN SHARE MODE) THEN
     SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 30002, MESSAGE_TEXT = 'Műszak már le lett zárva';
-  END IF;
-  IF platott IS NOT NULL AND COALESCE(vsorok, '') <> platott THEN
-    SIGNAL SQLSTATE '45000'
-      SET MYSQL_ERRNO = 30001, MESSAGE_TEXT = 'A számla időközben megváltozott.';
   END IF;
   IF vdarab > 0 THEN
     CALL sp_keszletkonyvel(pasztal);

@@ -19,6 +19,8 @@
 -- Every view is CREATE OR REPLACE, so the script can be loaded again.
 
 -- Open total per service point; points without open lines have no row.
+-- The open lines are read through the key rendelma.nyitottak (all points)
+-- or rendelma.nyitott (one point), never by reading the day's lines.
 CREATE OR REPLACE VIEW vw_asztalossz2 AS
 SELECT
   r.asztal,
@@ -115,18 +117,16 @@ FROM (
     LEFT OUTER JOIN cikkszam c ON (r.cikkazon = c.cikkazon)
   WHERE (r.fizetve = 'N') AND (r.torolve = 'N')
   UNION ALL
+  -- the filler and the total row from one reading of the bill's total
   SELECT
-    CONVERT('c' USING latin2) COLLATE latin2_hungarian_ci, 2, NULL, o.asztal, a.asztal_nev, NULL,
-    NULL, NULL, NULL, NULL,
+    IF(k.sorrend = 2, CONVERT('c' USING latin2), CONVERT('b' USING latin2))
+      COLLATE latin2_hungarian_ci,
+    k.sorrend, IF(k.sorrend = 2, NULL, 0), o.asztal, a.asztal_nev, NULL,
+    IF(k.sorrend = 2, NULL, CONVERT('Összesen' USING latin2)) COLLATE latin2_hungarian_ci,
+    NULL, NULL, IF(k.sorrend = 2, NULL, o.osszar),
     CONVERT('' USING latin2) COLLATE latin2_hungarian_ci, 0
   FROM vw_asztalossz2 o
-    LEFT OUTER JOIN asztal a ON (o.asztal = a.asztal)
-  UNION ALL
-  SELECT
-    CONVERT('b' USING latin2) COLLATE latin2_hungarian_ci, 3, 0, o.asztal, a.asztal_nev, NULL,
-    CONVERT('Összesen' USING latin2) COLLATE latin2_hungarian_ci, NULL, NULL, o.osszar,
-    CONVERT('' USING latin2) COLLATE latin2_hungarian_ci, 0
-  FROM vw_asztalossz2 o
+    CROSS JOIN (SELECT 2 AS sorrend UNION ALL SELECT 3) k
     LEFT OUTER JOIN asztal a ON (o.asztal = a.asztal)
 ) u
 ORDER BY u.asztal, u.sorrend, u.rendelesazon;

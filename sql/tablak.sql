@@ -370,7 +370,9 @@ CREATE TABLE IF NOT EXISTS pincer (
 -- the shift is closed. `nyomtatva` marks the lines already sent to the
 -- work-station printers; `konyvelve` the lines whose recipe consumption has
 -- been debited from stock, so that a settlement repeated after a failure
--- never debits a line twice.
+-- never debits a line twice. The open bills are found through `nyitott`
+-- (one service point's) and `nyitottak` (all of them, without reading the
+-- day's settled lines).
 CREATE TABLE IF NOT EXISTS rendelma (
   rendelesazon INT NOT NULL AUTO_INCREMENT,
   rendeles INT NOT NULL DEFAULT 0,
@@ -390,10 +392,21 @@ CREATE TABLE IF NOT EXISTS rendelma (
   rogzitve DATETIME DEFAULT CURRENT_TIMESTAMP,
   PRIMARY KEY (rendelesazon),
   KEY nyitott (asztal, fizetve, torolve),
+  KEY nyitottak (fizetve, torolve, asztal),
   KEY rendeles (rendeles),
   KEY datum_muszak (datum, muszak),
   KEY cikkazon (cikkazon)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin2 COLLATE=latin2_hungarian_ci;
+
+-- Databases made before get the key of all open bills once (a second load
+-- changes nothing).
+SET @vexlof_nyitottak = IF((SELECT COUNT(*) FROM information_schema.STATISTICS
+                            WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'rendelma'
+                              AND INDEX_NAME = 'nyitottak') = 0,
+  'ALTER TABLE rendelma ADD KEY nyitottak (fizetve, torolve, asztal)', 'DO 0');
+PREPARE vexlof_nyitottak_bovit FROM @vexlof_nyitottak;
+EXECUTE vexlof_nyitottak_bovit;
+DEALLOCATE PREPARE vexlof_nyitottak_bovit;
 
 -- Order-line history of closed business days.
 CREATE TABLE IF NOT EXISTS rendeles (

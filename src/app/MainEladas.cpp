@@ -1,11 +1,13 @@
-// The sale's commands: order entry and voiding, settling, the reprint of
+// The sale's commands: order entry and voiding, settling (in cash, on
+// credit, and in cash with the customer's bonus credited), the reprint of
 // the last receipt. The steps live in the sale's libraries (Rendeles.h,
-// Fizetes.h, EladasNyomtatas.h, the item picker); here they meet the main
-// window's grids, panels and actions.
+// Fizetes.h, EladasNyomtatas.h, Bonusz.h, the item picker); here they meet
+// the main window's grids, panels and actions.
 
 #include "AkcioTar.h"
 #include "AsztalModell.h"
 #include "Beall.h"
+#include "Bonusz.h"
 #include "CikkszamValaszt.h"
 #include "EladasNyomtatas.h"
 #include "Inp.h"
@@ -59,11 +61,12 @@ public:
     void Torol();
     void Fizet();
     void Hitelre();
+    void Bonuszba();
     void Ujra() { UtolsoBlokkUjra(&m_w); }
 
 private:
-    // AsztalFizet and its preconditions.
-    void AsztalFizet(int asztal, int ugyfel);
+    // AsztalFizet and its preconditions; `resze` settles along (a bonus).
+    void AsztalFizet(int asztal, int ugyfel, const RendezesResze& resze = {});
     bool FizetesTiltva(QString& uzenet);
 
     // The selected service point's field (an invalid variant without one).
@@ -108,14 +111,7 @@ QVariant Eladas::rendelesMezo(int sor, const QString& nev) const
 
 QList<qint64> Eladas::lattSorok() const
 {
-    const RendelesModell* m = m_w.rendelesModell();
-    QList<qint64> ki;
-    for (int sor = 0; sor < m->rowCount(); ++sor) {
-        const QVariant azon = m->mezo(sor, QStringLiteral("rendelesazon"));
-        if (Szoveg(m->mezo(sor, QStringLiteral("sor"))) == QLatin1String("a") && !azon.isNull())
-            ki << azon.toLongLong();
-    }
-    return ki;
+    return KepernyoSorai(*m_w.rendelesModell());
 }
 
 bool Eladas::frissitSorral(qint64 rendelesazon)
@@ -238,6 +234,7 @@ void Eladas::Torol()
         return;
     const qint64 azon = rendelesMezo(sor, QStringLiteral("rendelesazon")).toLongLong();
     const int asztal = m_w.rendelesModell()->asztal();
+    const QList<qint64> latott = lattSorok();
     m_w.PGepElrejt();
     QString jelszo;
     if (!InpJelszo(QStringLiteral("Jelszó megadás"), QStringLiteral("Add meg a jelszót"), true, -1,
@@ -252,7 +249,7 @@ void Eladas::Torol()
         return;
     keresoJelol();
     zaroval([&] {
-        SorStorno(azon, ok, asztal);
+        SorStorno(asztal, azon, ok, latott);
         keresoFokusz();
     });
 }
@@ -277,7 +274,7 @@ bool Eladas::FizetesTiltva(QString& uzenet)
     return true;
 }
 
-void Eladas::AsztalFizet(int asztal, int ugyfel)
+void Eladas::AsztalFizet(int asztal, int ugyfel, const RendezesResze& resze)
 {
     m_w.PGepElrejt();
     QString uzenet;
@@ -292,7 +289,7 @@ void Eladas::AsztalFizet(int asztal, int ugyfel)
         try {
             // The bill as the operator sees it is what gets settled; a bill
             // changed at another workstation is refused and shown anew.
-            Fizetes(asztal, ugyfel, &m_w, lattSorok(), true);
+            Fizetes(asztal, ugyfel, &m_w, lattSorok(), true, resze);
         } catch (const MuszakLezart&) {
             m_w.PGepElrejt();
             m_w.AllapotFrissit();
@@ -329,6 +326,19 @@ void Eladas::Hitelre()
     m_w.AsztalFrissit();
 }
 
+// "Bónuszba": settles in cash and credits the chosen customer's bonus in
+// the same unit: a settlement refused or failed credits nothing.
+void Eladas::Bonuszba()
+{
+    m_w.PGepElrejt();
+    const int asztal = m_w.asztal();
+    const int ugyfel = UgyfelValaszt(-1, true, true, &m_w);
+    if (ugyfel == -1)
+        return;
+    AsztalFizet(asztal, -1, BonuszJovairas(ugyfel));
+    m_w.AsztalFrissit();
+}
+
 } // namespace
 
 void Tfrm_Main::eladasBekot()
@@ -339,5 +349,6 @@ void Tfrm_Main::eladasBekot()
     m_akciok->kezelo(P::RendelTorol, [e] { e->Torol(); });
     m_akciok->kezelo(P::AsztalSzabad, [e] { e->Fizet(); });
     m_akciok->kezelo(P::AsztalSzabadHitel, [e] { e->Hitelre(); });
+    m_akciok->kezelo(P::Bonuszba, [e] { e->Bonuszba(); });
     m_akciok->kezelo(P::Ujra, [e] { e->Ujra(); });
 }

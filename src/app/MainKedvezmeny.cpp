@@ -1,5 +1,6 @@
-// The commands of discounts, service charge and bonus, of moving a bill to
-// another service point, and of the cash desk. Each runs the routine of
+// The commands of discounts, service charge and bonus use, of moving a bill
+// to another service point, and of the cash desk ("Bónuszba" is a
+// settlement: MainEladas.cpp). Each runs the routine of
 // src/operations with the real dialogs; the registry has already tested
 // the right and the shift.
 
@@ -45,13 +46,16 @@ void szazalekos(Tfrm_Main& w, int irany, bool ebbol)
     const KijeloltSor sor{kijeloltMezo(w, QStringLiteral("rendelesazon")),
                           kijeloltMezo(w, QStringLiteral("osszar"))};
     try {
-        SzazalekosSor(w.asztal(), irany, ebbol, sor, Beall, k);
-    } catch (const SzamlaKozbenValtozott&) {
+        SzazalekosSor(w.asztal(), irany, ebbol, sor, Beall, k, KepernyoSorai(*w.rendelesModell()));
+    } catch (const SzamlaValtozott&) {
         // What the operator sees next is the bill as it is now.
         w.Frissites();
         throw;
     }
+    // The list shows the point's total too: it must not disagree with the
+    // bill beside it.
     w.RendelesFrissit();
+    w.AsztalFrissit();
 }
 
 // The service-charge password, when one is set.
@@ -94,27 +98,25 @@ void Tfrm_Main::kedvezmenyBekot()
                               QStringLiteral("Add meg a felhasználandó bónuszt!"), ertek, max,
                               this);
         };
-        switch (Bonuszbol(m_asztal, Beall.bonuszcikkazon, k)) {
+        BonuszEredmeny e = BonuszEredmeny::Megszakitva;
+        try {
+            e = Bonuszbol(m_asztal, Beall.bonuszcikkazon, k, KepernyoSorai(*rendelesModell()));
+        } catch (const SzamlaValtozott&) {
+            Frissites();
+            throw;
+        }
+        switch (e) {
         case BonuszEredmeny::NincsKeret:
             Uzenet(QStringLiteral("Nincs felhasználható bónusz."), this);
             break;
         case BonuszEredmeny::Irva:
             RendelesFrissit();
+            AsztalFrissit();
             break;
         case BonuszEredmeny::Megszakitva:
             break;
         }
     });
-    // "Bónuszba" settles the bill through "Fizet": without that routine it
-    // stays disabled.
-    if (t.vanKezelo(P::AsztalSzabad))
-        t.kezelo(P::Bonuszba, [this] {
-            PGepElrejt();
-            Bonuszba(
-                m_asztal, [this] { return UgyfelValaszt(-1, true, true, this); },
-                [this] { m_akciok->futtat(P::AsztalSzabad); });
-        });
-
     t.kezelo(P::AsztalAtul, [this] {
         PGepElrejt();
         const int forras = m_asztal;
@@ -123,8 +125,9 @@ void Tfrm_Main::kedvezmenyBekot()
         try {
             atult = MasikFodrasz(
                 forras, rendeles.isNull() ? 0 : rendeles.toInt(),
-                [this](int f) { return AsztalValaszt(f, true, this); }, Beall);
-        } catch (const SzamlaKozbenValtozott&) {
+                [this](int f) { return AsztalValaszt(f, true, this); }, Beall,
+                KepernyoSorai(*rendelesModell()));
+        } catch (const SzamlaValtozott&) {
             Frissites();
             throw;
         }

@@ -6,7 +6,6 @@
 #include "SzamlaAllapot.h"
 #include "Tranzakcio.h"
 
-#include <QList>
 #include <algorithm>
 
 namespace
@@ -24,41 +23,44 @@ qlonglong utolsoSor(int asztal, int cikkazon, QSqlDatabase db)
 
 } // namespace
 
-void AsztalAtul(int rendeles, int forras, int cel, const QString& latott, int kedvsor, int szervsor,
-                QSqlDatabase db)
+void AsztalAtul(int rendeles, int forras, int cel, const QList<qint64>& latott, int kedvsor,
+                int szervsor, QSqlDatabase db)
 {
     if (forras == cel)
         return;
     // The items whose line is one per bill: the discount first, so that the
     // service charge is computed on the discounted bill, as the operator
-    // gets it with "Kedv%!" and then "Szervizdíj!".
+    // gets it with "Kedv%!" and then "Szervizdíj!". An unset item is 0, the
+    // item the routines then write; one item for both takes its direction
+    // from its line.
     struct Tetel {
         int cikkazon;
         int irany;
     };
-    QList<Tetel> tetelek;
-    if (kedvsor != 0)
-        tetelek.append({kedvsor, -1});
-    if (szervsor != 0 && szervsor != kedvsor)
+    QList<Tetel> tetelek{{kedvsor, kedvsor == szervsor ? 0 : -1}};
+    if (szervsor != kedvsor)
         tetelek.append({szervsor, +1});
 
     TranzakcioIsmetel(
         [&] {
             // Both bills locked, the lower number first, so that two moves
             // in opposite directions queue instead of deadlocking.
-            const int a = std::min(forras, cel), b = std::max(forras, cel);
-            const QString also = SzamlaAllapot(a, true, db);
-            const QString felso = SzamlaAllapot(b, true, db);
-            if ((forras == a ? also : felso) != latott)
-                throw SzamlaKozbenValtozott();
-            const bool osszevonas =
-                SqlEgesz(QStringLiteral("SELECT COUNT(*) FROM rendelma WHERE asztal=") +
-                             QString::number(cel) +
-                             QStringLiteral(" AND fizetve='N' AND torolve='N';"),
-                         0, db) > 0;
+            int celDarab = 0;
+            for (int a : {std::min(forras, cel), std::max(forras, cel)}) {
+                const int darab =
+                    SzamlaEllenoriz(a, a == forras ? std::optional(latott) : std::nullopt, db);
+                if (a == cel)
+                    celDarab = darab;
+            }
+            const bool osszevonas = celDarab > 0;
             QList<qlonglong> celSorok;
             for (const Tetel& t : tetelek)
                 celSorok.append(osszevonas ? utolsoSor(cel, t.cikkazon, db) : 0);
+            // A discount of one line stays what it is (read before the
+            // bills are one).
+            const bool sorKedvezmeny =
+                osszevonas && (SorKedvezmeny(forras, kedvsor, szervsor, db) ||
+                               SorKedvezmeny(cel, kedvsor, szervsor, db));
 
             SqlFuttat(QStringLiteral("CALL sp_atul(") + QString::number(rendeles) +
                           QLatin1Char(',') + QString::number(forras) + QLatin1Char(',') +
@@ -74,19 +76,19 @@ void AsztalAtul(int rendeles, int forras, int cel, const QString& latott, int ke
             for (int i = 0; i < tetelek.size(); ++i) {
                 kesobbi.removeFirst();
                 SzazalekosOsszevon(cel, tetelek[i].cikkazon, tetelek[i].irany, celSorok[i], kesobbi,
-                                   db);
+                                   i == 0 && sorKedvezmeny, db);
             }
         },
         5, db);
 }
 
 bool MasikFodrasz(int forras, int rendeles, const std::function<int(int)>& celValaszt,
-                  const TBeall& b, QSqlDatabase db)
+                  const TBeall& b, const std::optional<QList<qint64>>& latott, QSqlDatabase db)
 {
-    const QString latott = SzamlaAllapot(forras, false, db);
+    const QList<qint64> sorok = latott ? *latott : NyitottSorok(forras, db);
     const int cel = celValaszt(forras);
     if (cel == -1)
         return false;
-    AsztalAtul(rendeles, forras, cel, latott, b.kedvsor, b.szervsor, db);
+    AsztalAtul(rendeles, forras, cel, sorok, b.kedvsor, b.szervsor, db);
     return true;
 }

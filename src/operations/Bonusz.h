@@ -3,10 +3,12 @@
 // Customer bonus on the open bill: "Bónuszból" spends a customer's bonus as
 // a negative line of the bonus item (Beall.bonuszcikkazon, quantity -1,
 // price the amount, remark "Bonusz felhasznalas"); "Bónuszba" settles the
-// bill in cash and credits the customer the personal percentage
-// (ugyfel.kedv) of what the bill earns (vw_bonusz). Voiding a bonus line
-// gives the bonus back (in the database, whatever voids the line).
+// bill in cash and, as a part of that same settlement, credits the customer
+// the personal percentage (ugyfel.kedv) of what the bill earns (vw_bonusz).
+// Voiding a bonus line gives the bonus back (in the database, whatever voids
+// the line).
 
+#include "Fizetes.h"
 #include "Kapcsolat.h"
 
 #include <QList>
@@ -32,36 +34,21 @@ enum class BonuszEredmeny {
 double BonuszKeret(int ugyfel, int asztal, QSqlDatabase db = Kapcsolat::fo());
 
 // Takes `osszeg` from the customer's bonus and writes the bonus line, as
-// one unit (sp_bonuszsor); refused (DbHiba) above the balance or the open
-// bill. 0 writes nothing.
+// one unit (sp_bonuszsor) with the check that the bill's open lines are
+// still `latott` (SzamlaValtozott otherwise); refused (DbHiba) above the
+// balance or the open bill. 0 writes nothing.
 void BonuszFelhasznal(int asztal, int ugyfel, int bonuszcikk, double osszeg,
+                      const std::optional<QList<qint64>>& latott = std::nullopt,
                       QSqlDatabase db = Kapcsolat::fo());
 
-// "Bónuszból": customer, amount up to BonuszKeret, BonuszFelhasznal.
+// "Bónuszból": customer, amount up to BonuszKeret, BonuszFelhasznal. latott:
+// the bill as the operator's screen shows it.
 BonuszEredmeny Bonuszbol(int asztal, int bonuszcikk, const BonuszKerdesek& k,
+                         const std::optional<QList<qint64>>& latott = std::nullopt,
                          QSqlDatabase db = Kapcsolat::fo());
 
-// "Bónuszba", taken before the bill is settled: the customer, the amount to
-// credit and the lines it was computed from.
-struct BonuszJovairas {
-    int ugyfel = -1;
-    int asztal = 0;
-    double osszeg = 0;
-    QList<qlonglong> sorok;
-};
-
-// Chooses the customer and computes the credit: rate (ugyfel.kedv) / 100 x
-// the bill's vw_bonusz amount, not rounded. Nothing when cancelled.
-std::optional<BonuszJovairas> BonuszbaElokeszit(int asztal, const std::function<int()>& ugyfel,
-                                                QSqlDatabase db = Kapcsolat::fo());
-
-// After the settlement: credits the bonus (sp_bonuszba) when every line it
-// was computed from is now settled in one bill; otherwise (the settlement
-// was refused or failed) nothing is credited and false comes back.
-bool BonuszbaJovair(const BonuszJovairas& j, QSqlDatabase db = Kapcsolat::fo());
-
-// The whole "Bónuszba": prepare, settle with `fizet` (the cash settlement of
-// the service point, which tells the operator about its own refusals), and
-// credit when the bill was settled. True when credited.
-bool Bonuszba(int asztal, const std::function<int()>& ugyfel, const std::function<void()>& fizet,
-              QSqlDatabase db = Kapcsolat::fo());
+// The credit of "Bónuszba" as a part of the cash settlement (SzamlaRendez,
+// Fizetes): the customer gets rate (ugyfel.kedv) / 100 x the bill's
+// vw_bonusz amount, not rounded, read from the locked bill the settlement
+// numbers. Stored with the settlement or not at all.
+RendezesResze BonuszJovairas(int ugyfel);

@@ -21,9 +21,10 @@ void KonyhaJegyek(int asztal, QWidget* szulo)
 }
 
 SzamlaAdat Fizetes(int asztal, int ugyfel, QWidget* szulo,
-                   const std::optional<QList<qint64>>& latott, bool muszakkal)
+                   const std::optional<QList<qint64>>& latott, bool muszakkal,
+                   const RendezesResze& resze)
 {
-    const SzamlaAdat e = SzamlaRendez(asztal, ugyfel, latott, muszakkal);
+    const SzamlaAdat e = SzamlaRendez(asztal, ugyfel, latott, muszakkal, resze);
     if (e.rendeles == 0)
         return e;
     try {

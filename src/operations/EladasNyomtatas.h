@@ -17,14 +17,14 @@ class QWidget;
 void KonyhaJegyek(int asztal, QWidget* szulo = nullptr);
 
 // Settles the service point's bill (SzamlaRendez: cash with ugyfel -1, else
-// on credit to the customer; latott and muszakkal as there) and, once it is
+// on credit to the customer; latott, muszakkal and resze as there) and, once it is
 // stored, prints its consumption list as the settings say. A printing
 // failure after the settlement is reported in the error box and does not
 // undo it. Throws DbHiba, SzamlaValtozott or MuszakLezart when nothing was
 // settled.
 SzamlaAdat Fizetes(int asztal, int ugyfel, QWidget* szulo = nullptr,
                    const std::optional<QList<qint64>>& latott = std::nullopt,
-                   bool muszakkal = false);
+                   bool muszakkal = false, const RendezesResze& resze = {});
 
 // "Utolsó blokk újranyomtatás": the consumption list of the highest bill
 // number of the day's lines again. When no bill was settled yet the

@@ -11,7 +11,6 @@
 #include "Tranzakcio.h"
 
 #include <QDateTime>
-#include <algorithm>
 
 void KeszletKonyvel(int asztal)
 {
@@ -42,13 +41,11 @@ QString KasszaSzoveg(const QString& asztalNev, int rendeles)
 namespace
 {
 
-// The error numbers sp_szamlarendez refuses a changed bill and a closed
-// shift with.
-constexpr int valtozottKod = 30001;
+// The error number sp_szamlarendez refuses a closed shift with.
 constexpr int lezartKod = 30002;
 
 SzamlaAdat rendez(int asztal, int ugyfel, const std::optional<QList<qint64>>& latott,
-                  bool muszakkal)
+                  bool muszakkal, const RendezesResze& resze)
 {
     SzamlaAdat e;
     // No business day is current: nothing can be sold or settled.
@@ -57,15 +54,11 @@ SzamlaAdat rendez(int asztal, int ugyfel, const std::optional<QList<qint64>>& la
     const QString muszak = muszakkal
                                ? SqlDatum(AktNap) + QLatin1Char(',') + QString::number(AktMuszak)
                                : QStringLiteral("NULL,NULL");
-    QString lista = QStringLiteral("NULL");
-    if (latott) {
-        QList<qint64> vart = *latott;
-        std::sort(vart.begin(), vart.end());
-        QStringList s;
-        for (qint64 azon : vart)
-            s << QString::number(azon);
-        lista = SqlIdez(s.join(QLatin1Char(',')));
-    }
+    const QString lista = latott ? SqlIdez(SorLista(*latott)) : QStringLiteral("NULL");
+    // The lines locked and compared first, so that the part reads the bill
+    // the settlement numbers; an empty bill has nothing to take part in.
+    if (resze && SzamlaEllenoriz(asztal, latott) > 0)
+        resze(asztal);
     // Locks the open lines (another workstation's settlement, void or move
     // of them waits, and so do new lines of the point: they come before and
     // belong to this bill, or after and stay open), checks the shift,
@@ -81,11 +74,9 @@ SzamlaAdat rendez(int asztal, int ugyfel, const std::optional<QList<qint64>>& la
             e.asztalNev = Szoveg(q.value(QStringLiteral("asztal_nev")));
         }
     } catch (const DbHiba& h) {
-        if (h.kod() == valtozottKod)
-            throw SzamlaValtozott(SzamlaValtozottSzoveg());
         if (h.kod() == lezartKod)
             throw MuszakLezart();
-        throw;
+        SzamlaHibaTovabb(h);
     }
     if (e.rendeles == 0)
         return e; // nothing open: nothing settled, no entry
@@ -110,10 +101,10 @@ SzamlaAdat rendez(int asztal, int ugyfel, const std::optional<QList<qint64>>& la
 } // namespace
 
 SzamlaAdat SzamlaRendez(int asztal, int ugyfel, const std::optional<QList<qint64>>& latott,
-                        bool muszakkal)
+                        bool muszakkal, const RendezesResze& resze)
 {
     SzamlaAdat e;
     // Each try starts afresh: nothing of a try that met a deadlock is kept.
-    TranzakcioIsmetel([&] { e = rendez(asztal, ugyfel, latott, muszakkal); });
+    TranzakcioIsmetel([&] { e = rendez(asztal, ugyfel, latott, muszakkal, resze); });
     return e;
 }

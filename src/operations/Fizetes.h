@@ -6,9 +6,11 @@
 // is never printed for a settlement that did not happen.
 
 #include "Hiba.h"
+#include "SzamlaAllapot.h"
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The current shift was closed (at another workstation) before the bill
@@ -44,6 +46,13 @@ struct SzamlaAdat {
     QString blokk;
 };
 
+// What else belongs to a settlement (the bonus a customer earns with it):
+// runs inside the settlement's transaction once the bill's lines are locked
+// and found as the operator saw them, before they are numbered. What it
+// writes is stored with the settlement or not at all; what it throws
+// undoes the settlement.
+using RendezesResze = std::function<void(int asztal)>;
+
 // Settles the open bill of a service point as one unit: the open lines are
 // locked, their stock is posted, they get one new bill number, and a cash
 // settlement (ugyfel -1) writes the cash-desk entry, a credit settlement the
@@ -52,20 +61,21 @@ struct SzamlaAdat {
 // the bill stays open and its stock untouched. A deadlock with another
 // workstation runs the unit again.
 //
-// latott: the lines the operator saw (NyitottSorok order or any order);
-// when the bill's open lines differ (another workstation settled, voided,
-// added or moved lines meanwhile) nothing is changed and SzamlaValtozott is
-// raised. Without it whatever is open is settled; lines added at another
-// workstation while this runs either belong to this bill or stay open for
-// the next one.
+// latott: the lines the operator saw (any order); when the bill's open
+// lines differ (another workstation settled, voided, added or moved lines
+// meanwhile) nothing is changed and SzamlaValtozott is raised. Without it
+// whatever is open is settled; lines added at another workstation while
+// this runs either belong to this bill or stay open for the next one.
 //
 // muszakkal: the current business day and shift (AktNap, AktMuszak) must
 // still be open; a shift closed meanwhile raises MuszakLezart and nothing
 // changes. Checked inside the transaction, so a day close at another
 // workstation comes either before (and the bill is refused) or after.
 //
+// resze: see RendezesResze.
+//
 // An empty bill settles nothing and writes no cash entry: the result's
 // number is 0.
 SzamlaAdat SzamlaRendez(int asztal, int ugyfel,
                         const std::optional<QList<qint64>>& latott = std::nullopt,
-                        bool muszakkal = false);
+                        bool muszakkal = false, const RendezesResze& resze = {});

@@ -99,11 +99,11 @@ double SorAlap(int asztal, const KijeloltSor& sor, QSqlDatabase db)
                               QStringLiteral(" AND rendelesazon=") + szam(azon) + QLatin1Char(';'),
                           db);
     if (!q.next())
-        throw SzamlaKozbenValtozott();
+        throw SzamlaValtozott();
     return Szam(q.value(0));
 }
 
-void SzazalekosIr(int asztal, int cikkazon, const QString& latott,
+void SzazalekosIr(int asztal, int cikkazon, const QList<qint64>& latott,
                   const std::optional<SzazalekosUjSor>& uj, QSqlDatabase db)
 {
     TranzakcioIsmetel(
@@ -116,8 +116,43 @@ void SzazalekosIr(int asztal, int cikkazon, const QString& latott,
         5, db);
 }
 
+bool SorKedvezmeny(int asztal, int kedvsor, int szervsor, QSqlDatabase db)
+{
+    // The discount lines of the bill, and its other lines' amounts.
+    QList<std::pair<double, std::optional<double>>> kedvezmenyek;
+    QList<double> tetelek;
+    {
+        QSqlQuery q = SqlNyit(QStringLiteral("SELECT cikkazon, db*ar, megjegyzes FROM rendelma") +
+                                  nyitottSorok(asztal) + QLatin1Char(';'),
+                              db);
+        while (q.next()) {
+            const int cikk = Egesz(q.value(0));
+            const double osszeg = Szam(q.value(1));
+            if (cikk == kedvsor && osszeg <= 0)
+                kedvezmenyek.append({osszeg, SzazalekMegjegyzesbol(Szoveg(q.value(2)))});
+            else if (cikk != kedvsor && cikk != szervsor)
+                tetelek.append(osszeg);
+        }
+    }
+    if (kedvezmenyek.size() != 1 || !kedvezmenyek.first().second)
+        return false;
+    const auto [osszeg, p] = kedvezmenyek.first();
+    // The base of "Kedv%!" leaves out the discount, and the service charge
+    // when that came later.
+    const double szerviz =
+        alapNelkul(asztal, {kedvsor}, db) - alapNelkul(asztal, {kedvsor, szervsor}, db);
+    double szamla = 0;
+    for (double t : tetelek)
+        szamla += t;
+    if (osszeg == SzazalekosOsszeg(szamla, *p, -1) ||
+        osszeg == SzazalekosOsszeg(szamla + szerviz, *p, -1))
+        return false;
+    return std::any_of(tetelek.cbegin(), tetelek.cend(),
+                       [&](double t) { return osszeg == SzazalekosOsszeg(t, *p, -1); });
+}
+
 void SzazalekosOsszevon(int asztal, int cikkazon, int irany, qlonglong elonyben,
-                        const QList<int>& kihagy, QSqlDatabase db)
+                        const QList<int>& kihagy, bool osszegek, QSqlDatabase db)
 {
     struct Sor {
         qlonglong azon;
@@ -139,6 +174,10 @@ void SzazalekosOsszevon(int asztal, int cikkazon, int irany, qlonglong elonyben,
     // The line of the bill that stayed leads; then the newest.
     std::stable_partition(sorok.begin(), sorok.end(),
                           [elonyben](const Sor& s) { return s.azon == elonyben; });
+    // An item shared by the discount and the service charge (item 0 when
+    // neither is set): the leading line tells which one it is.
+    if (irany == 0)
+        irany = sorok.first().osszeg < 0 ? -1 : 1;
     std::optional<double> p;
     QString megjegyzes = sorok.first().megjegyzes;
     for (const Sor& s : sorok)
@@ -147,7 +186,7 @@ void SzazalekosOsszevon(int asztal, int cikkazon, int irany, qlonglong elonyben,
             break;
         }
     double osszeg = 0;
-    if (p) {
+    if (p && !osszegek) {
         osszeg =
             SzazalekosOsszeg(alapNelkul(asztal, QList<int>(kihagy) << cikkazon, db), *p, irany);
     } else {
@@ -161,7 +200,8 @@ void SzazalekosOsszevon(int asztal, int cikkazon, int irany, qlonglong elonyben,
 }
 
 SzazalekosEredmeny SzazalekosSor(int asztal, int irany, bool ebbol, const KijeloltSor& sor,
-                                 const TBeall& b, const SzazalekosKerdesek& k, QSqlDatabase db)
+                                 const TBeall& b, const SzazalekosKerdesek& k,
+                                 const std::optional<QList<qint64>>& kepernyo, QSqlDatabase db)
 {
     double p = 10;
     QString nev;
@@ -173,8 +213,12 @@ SzazalekosEredmeny SzazalekosSor(int asztal, int irany, bool ebbol, const Kijelo
     }
     const int cikkazon = irany < 0 ? b.kedvsor : b.szervsor;
 
-    // What the operator decides on: the bill as it is now.
-    const QString latott = SzamlaAllapot(asztal, false, db);
+    // What the operator decides on: the bill on the screen, or as it is now.
+    // A screen that is no longer the bill is told before anything is asked.
+    const QList<qint64> most = NyitottSorok(asztal, db);
+    if (kepernyo && SorLista(*kepernyo) != SorLista(most))
+        throw SzamlaValtozott();
+    const QList<qint64>& latott = most;
     const double alap = ebbol ? SorAlap(asztal, sor, db) : SzazalekosAlap(asztal, cikkazon, db);
 
     if (!k.szazalek(QStringLiteral("Százalékos kedvezmény (") + SzamSzoveg(alap) + QLatin1Char(')'),

@@ -8,7 +8,7 @@
 // customer's name when the discount is a customer's) keeps the percentage.
 // A bill holds at most one line of each item: writing one replaces the old
 // one, in one transaction with the check that the bill is still what the
-// operator saw.
+// operator saw (SzamlaEllenoriz).
 
 #include "Kapcsolat.h"
 
@@ -54,7 +54,7 @@ std::optional<double> SzazalekMegjegyzesbol(const QString& megjegyzes);
 // the lines of `cikkazon` (the line being replaced). Throws DbHiba.
 double SzazalekosAlap(int asztal, int cikkazon, QSqlDatabase db = Kapcsolat::fo());
 // The base of "Kedv.ebből": the selected line's amount as it stands now, the
-// bill's total on the total row, 0 on a filler row. Throws SzamlaKozbenValtozott
+// bill's total on the total row, 0 on a filler row. Throws SzamlaValtozott
 // when the selected line is no longer on the open bill.
 double SorAlap(int asztal, const KijeloltSor& sor, QSqlDatabase db = Kapcsolat::fo());
 
@@ -65,20 +65,28 @@ struct SzazalekosUjSor {
 };
 
 // Replaces the open lines of item `cikkazon` on the bill by `uj` (none:
-// only removes them) as one unit, when the bill is still `latott`
-// (SzamlaAllapot). Throws SzamlaKozbenValtozott or DbHiba; nothing is written
-// then.
-void SzazalekosIr(int asztal, int cikkazon, const QString& latott,
+// only removes them) as one unit, when the bill's open lines are still
+// `latott`. Throws SzamlaValtozott or DbHiba; nothing is written then.
+void SzazalekosIr(int asztal, int cikkazon, const QList<qint64>& latott,
                   const std::optional<SzazalekosUjSor>& uj, QSqlDatabase db = Kapcsolat::fo());
+
+// Whether the bill's discount line (item `kedvsor`) is the discount of one
+// of its lines ("Kedv.ebből"): its amount is its percentage of one line and
+// not of the whole bill. A discount that could be either counts as the
+// whole bill's. Throws DbHiba.
+bool SorKedvezmeny(int asztal, int kedvsor, int szervsor, QSqlDatabase db = Kapcsolat::fo());
 
 // After bills were merged, inside the merging transaction: the open lines of
 // `cikkazon` on the service point become one line, recomputed on the merged
 // bill (without the lines of `cikkazon` and of `kihagy`) with the
 // percentage of `elonyben` (the line of the bill that stayed) or, failing
-// that, of any of them. Lines whose percentage cannot be read are summed.
+// that, of any of them. With `osszegek`, and for lines whose percentage
+// cannot be read, the amounts are summed instead. irany: -1 discount, +1
+// service charge, 0 an item both share (the leading line's sign tells).
 // Nothing happens when the bill has no such line. Throws DbHiba.
 void SzazalekosOsszevon(int asztal, int cikkazon, int irany, qlonglong elonyben,
-                        const QList<int>& kihagy, QSqlDatabase db = Kapcsolat::fo());
+                        const QList<int>& kihagy, bool osszegek = false,
+                        QSqlDatabase db = Kapcsolat::fo());
 
 // "Kedv%!" (irany -1, ebbol false), "Kedv.ebből" (-1, true) and
 // "Szervizdíj!" (+1, false) on the open bill of the service point:
@@ -88,8 +96,11 @@ void SzazalekosOsszevon(int asztal, int cikkazon, int irany, qlonglong elonyben,
 // 3. the percentage, asked with the base in the caption; cancelling removes
 //    the bill's old line of the item and writes none;
 // 4. the rounded line replaces the old one.
-// Throws SzamlaKozbenValtozott when another workstation changed the bill
+// latott: the bill's lines as the operator's screen shows them; without it
+// the bill as it is when the command starts.
+// Throws SzamlaValtozott when another workstation changed the bill
 // meanwhile, Hiba for a percentage out of range, DbHiba.
 SzazalekosEredmeny SzazalekosSor(int asztal, int irany, bool ebbol, const KijeloltSor& sor,
                                  const TBeall& b, const SzazalekosKerdesek& k,
+                                 const std::optional<QList<qint64>>& latott = std::nullopt,
                                  QSqlDatabase db = Kapcsolat::fo());

@@ -6,18 +6,6 @@
 
 #include <QStringList>
 
-QString SzamlaValtozottSzoveg()
-{
-    return QStringLiteral("A számla időközben megváltozott (egy másik munkaállomás módosította). "
-                          "A képernyőn most a friss számla látszik: nézd át, és próbáld újra.");
-}
-
-QString TetelValtozottSzoveg()
-{
-    return QStringLiteral("A tétel időközben megváltozott (egy másik munkaállomás kifizette, "
-                          "törölte vagy áttette). A képernyőn most a friss számla látszik.");
-}
-
 QString ArOszlop(int arkat)
 {
     switch (arkat) {
@@ -64,21 +52,22 @@ void Rendelsor(int asztal, int cikkazon, double ar, double db, const QString& me
     SqlFuttat(RendelsorSql(asztal, cikkazon, ar, db, megjegyzes));
 }
 
-void SorStorno(qint64 rendelesazon, int storno, int asztal)
+void SorStorno(int asztal, qint64 rendelesazon, int storno,
+               const std::optional<QList<qint64>>& latott)
 {
     const QString azon = QString::number(rendelesazon);
     TranzakcioIsmetel([&] {
+        // The bill is locked until the end: a settlement of it at another
+        // workstation waits for the void, or the void sees it changed.
+        SzamlaEllenoriz(asztal, latott);
         bool konyvelt = false;
         {
-            // The line is locked until the end: a settlement of its bill at
-            // another workstation waits for the void, or the void sees it
-            // settled.
             QSqlQuery q =
                 SqlNyit(QStringLiteral("SELECT asztal, fizetve, torolve, konyvelve FROM rendelma "
                                        "WHERE rendelesazon=") +
-                        azon + QStringLiteral(" FOR UPDATE;"));
+                        azon + QStringLiteral(";"));
             if (!q.next() || q.value(0).toInt() != asztal || IgenE(q.value(1)) || IgenE(q.value(2)))
-                throw SzamlaValtozott(TetelValtozottSzoveg());
+                throw SzamlaValtozott();
             konyvelt = IgenE(q.value(3));
         }
         // A line is posted only inside a settlement, so an open posted line
@@ -94,18 +83,6 @@ void SorStorno(qint64 rendelesazon, int storno, int asztal)
                   QString::number(storno) + QStringLiteral(",konyvelve='N' WHERE rendelesazon=") +
                   azon + QLatin1Char(';'));
     });
-}
-
-QList<qint64> NyitottSorok(int asztal)
-{
-    QSqlQuery q =
-        SqlNyit(QStringLiteral("SELECT rendelesazon FROM rendelma WHERE asztal=") +
-                QString::number(asztal) +
-                QStringLiteral(" AND fizetve='N' AND torolve='N' ORDER BY rendelesazon;"));
-    QList<qint64> ki;
-    while (q.next())
-        ki << q.value(0).toLongLong();
-    return ki;
 }
 
 QString CikkValasztSql(const QString& keresett, const QString& rendezes)

@@ -4,27 +4,15 @@
 // category, the happy-hour reduction, appending a line, voiding a line, the
 // item picker's statement and the number of the last settled bill.
 //
-// Several workstations sell on one server at once: a change that finds the
+// Several workstations sell on one server at once: a void that finds the
 // bill no longer as the operator saw it (another workstation settled, voided
 // or moved it) raises SzamlaValtozott and changes nothing.
 
-#include "Hiba.h"
+#include "SzamlaAllapot.h"
 
 #include <QList>
 #include <QString>
-
-// The bill (or the line) is no longer what the operator's screen shows. Its
-// text is the whole message of the error box.
-class SzamlaValtozott : public Hiba
-{
-public:
-    using Hiba::Hiba;
-    QString hibaSzoveg() const override { return uzenet(); }
-};
-
-// The messages of SzamlaValtozott for a bill and for one line.
-QString SzamlaValtozottSzoveg();
-QString TetelValtozottSzoveg();
+#include <optional>
 
 // The price column of a service point's price category: "ar2", "ar3" or
 // "ar4" for 2, 3 and 4, "ar" for anything else.
@@ -47,14 +35,12 @@ QString RendelsorSql(int asztal, int cikkazon, double ar, double db, const QStri
 void Rendelsor(int asztal, int cikkazon, double ar, double db, const QString& megjegyzes = {});
 
 // Voids an open line of the service point's bill with a void reason, in one
-// transaction: a line whose stock was already posted gets it back. Raises
-// SzamlaValtozott when the line is no longer open on that service point
-// (settled, voided or moved by another workstation). Throws DbHiba.
-void SorStorno(qint64 rendelesazon, int storno, int asztal);
-
-// The open, not voided lines of a service point's bill, in line order.
-// Throws DbHiba.
-QList<qint64> NyitottSorok(int asztal);
+// transaction: a line whose stock was already posted gets it back. The bill
+// must still be `latott` (SzamlaEllenoriz; without it only the line must
+// still be open on that service point), otherwise SzamlaValtozott is raised
+// and nothing changes. Throws DbHiba.
+void SorStorno(int asztal, qint64 rendelesazon, int storno,
+               const std::optional<QList<qint64>>& latott = std::nullopt);
 
 // The item picker's statement: live, active items with their category
 // name, those whose code or name holds the search text (any case) when it

@@ -1,29 +1,78 @@
 #include "SzamlaAllapot.h"
 
+#include "DbHiba.h"
 #include "KozosDB.h"
+#include "Seged.h"
 
-SzamlaKozbenValtozott::SzamlaKozbenValtozott()
-    : Hiba(QStringLiteral("A számla időközben megváltozott (egy másik munkaállomáson). "
-                          "Frissítsd a képernyőt (F5), és ismételd meg a műveletet."))
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QStringList>
+#include <algorithm>
+
+QString SzamlaValtozottSzoveg()
 {
+    return QStringLiteral("A számla időközben megváltozott (egy másik munkaállomás módosította). "
+                          "A képernyőn most a friss számla látszik: nézd át, és próbáld újra.");
 }
 
-QString SzamlaAllapot(int asztal, bool zarol, QSqlDatabase db)
+SzamlaValtozott::SzamlaValtozott() : Hiba(SzamlaValtozottSzoveg()) {}
+
+void SzamlaHibaTovabb(const DbHiba& h)
 {
-    // Lines are never edited in place: they are added, voided, moved,
-    // settled or deleted, and each of these changes the count or the keys.
-    // Item, quantity and price are part of the text all the same.
-    const QString sql =
-        QStringLiteral("SELECT CONCAT(COUNT(*), '/', COALESCE(SUM(rendelesazon), 0), '/', "
-                       "COALESCE(BIT_XOR(CRC32(CONCAT_WS('|', rendelesazon, cikkazon, db, ar))), "
-                       "0)) FROM rendelma WHERE asztal=") +
-        QString::number(asztal) + QStringLiteral(" AND fizetve='N' AND torolve='N'") +
-        (zarol ? QStringLiteral(" FOR UPDATE;") : QStringLiteral(";"));
-    return SqlSzoveg(sql, QString(), db);
+    if (h.kod() == SzamlaValtozottKod)
+        throw SzamlaValtozott();
+    throw h;
 }
 
-void SzamlaEllenoriz(int asztal, const QString& latott, QSqlDatabase db)
+QList<qint64> NyitottSorok(int asztal, QSqlDatabase db)
 {
-    if (SzamlaAllapot(asztal, true, db) != latott)
-        throw SzamlaKozbenValtozott();
+    QSqlQuery q =
+        SqlNyit(QStringLiteral("SELECT rendelesazon FROM rendelma WHERE asztal=") +
+                    QString::number(asztal) +
+                    QStringLiteral(" AND fizetve='N' AND torolve='N' ORDER BY rendelesazon;"),
+                db);
+    QList<qint64> ki;
+    while (q.next())
+        ki << q.value(0).toLongLong();
+    return ki;
+}
+
+QList<qint64> KepernyoSorai(const QSqlQueryModel& rendelesek)
+{
+    QList<qint64> ki;
+    const QSqlRecord r = rendelesek.record();
+    const int sor = r.indexOf(QStringLiteral("sor"));
+    const int azon = r.indexOf(QStringLiteral("rendelesazon"));
+    if (sor < 0 || azon < 0)
+        return ki;
+    for (int i = 0; i < rendelesek.rowCount(); ++i) {
+        const QVariant a = rendelesek.data(rendelesek.index(i, azon), Qt::EditRole);
+        if (Szoveg(rendelesek.data(rendelesek.index(i, sor), Qt::EditRole)) == QLatin1String("a") &&
+            !a.isNull())
+            ki << a.toLongLong();
+    }
+    return ki;
+}
+
+QString SorLista(QList<qint64> sorok)
+{
+    std::sort(sorok.begin(), sorok.end());
+    QStringList s;
+    for (qint64 azon : sorok)
+        s << QString::number(azon);
+    return s.join(QLatin1Char(','));
+}
+
+int SzamlaEllenoriz(int asztal, const std::optional<QList<qint64>>& latott, QSqlDatabase db)
+{
+    const QString lista = latott ? SqlIdez(SorLista(*latott)) : QStringLiteral("NULL");
+    try {
+        SqlFuttat(QStringLiteral("CALL sp_szamlaellenoriz(") + QString::number(asztal) +
+                      QLatin1Char(',') + lista + QStringLiteral(",@szamla_darab);"),
+                  db);
+    } catch (const DbHiba& h) {
+        SzamlaHibaTovabb(h);
+    }
+    return SqlEgesz(QStringLiteral("SELECT @szamla_darab;"), 0, db);
 }

@@ -1,10 +1,12 @@
 # The sale: order entry and voiding, settling, the reprint of the last receipt.
-# - vexlof_eladas_mag, without widgets: order lines, happy hour, voiding, the
-#   settlement as one transaction (the tests and the benchmark call it);
+# - vexlof_eladas_mag, without widgets: the check of a bill against the
+#   screen, order lines, happy hour, voiding, the settlement as one
+#   transaction (the tests and the benchmark call it);
 # - vexlof_eladas: the item picker (in app/, where the layout puts it) and
 #   the steps that print (work-station tickets, the receipt after a
 #   settlement, the reprint).
 add_library(vexlof_eladas_mag STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/SzamlaAllapot.h ${CMAKE_CURRENT_LIST_DIR}/SzamlaAllapot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Rendeles.h ${CMAKE_CURRENT_LIST_DIR}/Rendeles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Fizetes.h ${CMAKE_CURRENT_LIST_DIR}/Fizetes.cpp
 )

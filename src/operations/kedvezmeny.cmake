@@ -3,7 +3,6 @@
 # as the windows do); vexlof_kedvezmeny: the cash desk window and the
 # printing of its journal.
 add_library(vexlof_kedvezmeny_mag STATIC
-  SzamlaAllapot.h SzamlaAllapot.cpp
   Kedvezmeny.h Kedvezmeny.cpp
   Atul.h Atul.cpp
   Bonusz.h Bonusz.cpp
@@ -13,7 +12,7 @@ add_library(vexlof_kedvezmeny_mag STATIC
 )
 target_include_directories(vexlof_kedvezmeny_mag PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(vexlof_kedvezmeny_mag PUBLIC
-  vexlof_data vexlof_riport_mag vexlof_printing_core Qt6::Sql Qt6::Gui)
+  vexlof_eladas_mag vexlof_data vexlof_riport_mag vexlof_printing_core Qt6::Sql Qt6::Gui)
 
 add_library(vexlof_kedvezmeny STATIC
   Cassa.h Cassa.cpp

@@ -17,15 +17,36 @@ namespace EladasMunkas
 
 using namespace PosSeged;
 
+// The discount, service-charge and bonus items the workstations use
+// (eladas_munkas.cpp), and the customer who earns and spends bonus.
+inline constexpr int BonuszCikk = 8;
+inline constexpr int KedvCikk = 9;
+inline constexpr int SzervCikk = 10;
+inline constexpr int BonuszUgyfel = 2;
+// Every bill settled on this service point is settled through "Bónuszba"
+// for BonuszUgyfel, whose rate is BonuszKedv %: the ledger's credits are
+// that share of those bills.
+inline constexpr int BonuszPont = 3;
+inline constexpr double BonuszKedv = 10;
+
 // The salon of the workstation tests on a database of its own: the small
 // salon of EladasTeszt.h with four service points, one named with an
-// apostrophe and a backslash. Throws DbHiba.
+// apostrophe and a backslash, the discount items, and a customer with
+// 5000 of bonus credited. Throws DbHiba.
 inline void szalon(const QString& adatbazis)
 {
     TesztAdatbazis::letrehoz(adatbazis);
     EladasTeszt::szalon();
     asztalUj(3, QStringLiteral("Zoé"));
     asztalUj(4, QStringLiteral("O'Neil\\Bea"));
+    cikkUj(BonuszCikk, QStringLiteral("Bónusz"), 0);
+    cikkUj(KedvCikk, QStringLiteral("Kedvezmény"), 0);
+    cikkUj(SzervCikk, QStringLiteral("Szervizdíj"), 0);
+    ugyfelUj(BonuszUgyfel, QStringLiteral("Bónusz Béla"));
+    SqlFuttat(QStringLiteral("UPDATE ugyfel SET kedv=") + n(BonuszKedv) +
+              QStringLiteral(" WHERE ugyfel=") + QString::number(BonuszUgyfel) + QLatin1Char(';'));
+    SqlFuttat(QStringLiteral("CALL sp_bonuszba(") + QString::number(BonuszUgyfel) +
+              QStringLiteral(",5000);"));
 }
 
 // The tracked holders' stock with every posted line's recipe added back:
@@ -126,7 +147,11 @@ private:
 // one service point and has exactly one cash entry "A: <name> - R: <n>" or
 // one debt, each for the bill's total; each holder's stock is its start
 // less what the posted lines' recipes take; each customer's balance is the
-// sum of its ledger; the drawer's balances chain.
+// sum of its ledger; the drawer's balances chain; every bill, open or
+// settled, holds one discount line and one service-charge line at most;
+// each customer's bonus is the sum of its bonus ledger, every bonus line
+// spent is in the ledger once (and given back once when voided), and the
+// bonus credited is the rate of the bills settled on BonuszPont.
 inline QStringList Ellentmondasok(const QString& kezdoKeszlet)
 {
     QStringList hibak;
@@ -168,6 +193,37 @@ inline QStringList Ellentmondasok(const QString& kezdoKeszlet)
          QStringLiteral("SELECT u.ugyfel, u.osszeg FROM ugyfel u WHERE ABS(u.osszeg - COALESCE("
                         "(SELECT SUM(d.osszeg) FROM ugyfel_ados d WHERE d.ugyfel=u.ugyfel),0))"
                         ">0.001"));
+    ures(QStringLiteral("more than one discount or service-charge line on a bill"),
+         QStringLiteral("SELECT asztal, rendeles, cikkazon, COUNT(*) FROM rendelma WHERE "
+                        "torolve='N' AND cikkazon IN (%1,%2) GROUP BY asztal, rendeles, cikkazon "
+                        "HAVING COUNT(*)>1")
+             .arg(KedvCikk)
+             .arg(SzervCikk));
+    ures(QStringLiteral("bonus balance differs from its ledger"),
+         QStringLiteral("SELECT u.ugyfel, u.bonusz FROM ugyfel u WHERE ABS(u.bonusz - COALESCE("
+                        "(SELECT SUM(b.osszeg_be - b.osszeg_ki) FROM bonusz b WHERE "
+                        "b.ugyfel=u.ugyfel),0))>0.001 OR ABS(u.bonusz - COALESCE((SELECT "
+                        "b.egyenleg FROM bonusz b WHERE b.ugyfel=u.ugyfel ORDER BY b.bonusz DESC "
+                        "LIMIT 1),0))>0.001"));
+    ures(QStringLiteral("bonus line not spent, or not given back, exactly once"),
+         QStringLiteral("SELECT r.rendelesazon, r.torolve, r.ar, COALESCE(SUM(b.osszeg_ki),0), "
+                        "COALESCE(SUM(b.osszeg_be),0) FROM rendelma r LEFT JOIN bonusz b ON "
+                        "(b.rendelesazon=r.rendelesazon) WHERE r.cikkazon=%1 GROUP BY "
+                        "r.rendelesazon, r.torolve, r.ar HAVING ABS(COALESCE(SUM(b.osszeg_ki),0) - "
+                        "r.ar)>0.001 OR ABS(COALESCE(SUM(b.osszeg_be),0) - IF(r.torolve='I', r.ar, "
+                        "0))>0.001")
+             .arg(BonuszCikk));
+    ures(QStringLiteral("bonus credited other than the rate of the bills settled with it"),
+         QStringLiteral(
+             "SELECT k.jovairva, t.alap FROM (SELECT COALESCE(SUM(osszeg_be),0) AS jovairva FROM "
+             "bonusz WHERE ugyfel=%1 AND rendelesazon=0) k, (SELECT COALESCE(SUM(s.alap),0) AS "
+             "alap FROM (SELECT GREATEST(0, SUM(IF(COALESCE(c.borravalo,'N')='I', 0, r.db*r.ar))) "
+             "AS alap FROM rendelma r LEFT JOIN cikkszam c ON (c.cikkazon=r.cikkazon) WHERE "
+             "r.rendeles>0 AND r.torolve='N' AND r.asztal=%2 GROUP BY r.rendeles) s) t "
+             "WHERE ABS(k.jovairva - 5000 - t.alap * %3 / 100) > 0.001")
+             .arg(BonuszUgyfel)
+             .arg(BonuszPont)
+             .arg(BonuszKedv));
     const QString most = keszlet();
     if (most != kezdoKeszlet)
         hibak << QStringLiteral("stock posted other than once: ") + most +

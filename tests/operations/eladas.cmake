@@ -4,14 +4,17 @@ vexlof_add_test(test_eladas_rendeles
   SOURCES test_eladas_rendeles.cpp ${eladas_teszt_seged} LIBS vexlof_eladas_mag DB)
 vexlof_add_test(test_eladas_fizetes
   SOURCES test_eladas_fizetes.cpp ${eladas_teszt_seged} LIBS vexlof_eladas_mag DB)
-foreach(t test_eladas_rendeles test_eladas_fizetes)
+# The main window's screen views against their earlier definitions.
+vexlof_add_test(test_eladas_nezetek
+  SOURCES test_eladas_nezetek.cpp ${eladas_teszt_seged} LIBS vexlof_eladas_mag DB)
+foreach(t test_eladas_rendeles test_eladas_fizetes test_eladas_nezetek)
   target_include_directories(${t} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sql)
 endforeach()
 
 # Another workstation as a process of its own, for the concurrency test and
 # the crash drill.
 add_executable(eladas_munkas eladas_munkas.cpp)
-target_link_libraries(eladas_munkas PRIVATE vexlof_eladas_mag vexlof_testsupport)
+target_link_libraries(eladas_munkas PRIVATE vexlof_kedvezmeny_mag vexlof_testsupport)
 foreach(t test_eladas_verseny test_eladas_osszeomlas)
   vexlof_add_test(${t} SOURCES ${t}.cpp ${eladas_teszt_seged} EladasMunkas.h
     LIBS vexlof_eladas_mag DB)

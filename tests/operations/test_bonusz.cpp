@@ -1,8 +1,9 @@
 // Customer bonus on the open bill against the real server: what "Bónuszból"
 // offers and writes, the limits the database holds on its own, voiding the
-// bonus line gives the bonus back, and "Bónuszba" credits only a bill that
-// was settled.
+// bonus line gives the bonus back, and "Bónuszba" credits the bonus in the
+// settlement's own unit: both are stored, or neither.
 
+#include "Beall.h"
 #include "Bonusz.h"
 #include "KedvezmenyTeszt.h"
 
@@ -94,6 +95,9 @@ void TestBonusz::cleanupTestCase()
 void TestBonusz::init()
 {
     POS_OK(alap());
+    // A test takes the settlement's cash kind away.
+    POS_OK(SqlFuttat(QStringLiteral("INSERT IGNORE INTO cassatip (cassatip, cassatip_nev, szorzo) "
+                                    "VALUES ('F','Fizetés',1);")));
     POS_OK(ugyfelUj(1, QStringLiteral("Kiss Anna"), 0, 500));
     POS_OK(ugyfelUj(2, QStringLiteral("Nagy Ödön"), 0, 200));
     POS_OK(ugyfelUj(3, QStringLiteral("Üres Béla"), 0, 0));
@@ -281,46 +285,62 @@ void TestBonusz::regiAdatbazisOszlopa()
 
 void TestBonusz::bonuszba_data()
 {
-    QTest::addColumn<QString>("fizetes"); // what the settlement does
-    QTest::addColumn<double>("egyenlegUtana");
-    QTest::addColumn<bool>("jovairva");
+    // What happens at another workstation (or to the data) while the
+    // operator's screen shows the bill, and what the settlement with the
+    // credit then leaves: all of it, or nothing of either.
+    QTest::addColumn<QString>("kozben");
+    QTest::addColumn<int>("ugyfel");
+    QTest::addColumn<QString>("hiba"); // the error raised; empty: settled
     // Customer 2 (kedv 5) on a bill whose bonus amount is 2000.
-    QTest::newRow("settled") << QStringLiteral("CALL sp_fizet(1,'N');") << 300.0 << true;
-    QTest::newRow("refused") << QString() << 200.0 << false;
-    // Another workstation settled a part of it first.
-    QTest::newRow("not the whole bill")
-        << QStringLiteral("UPDATE rendelma SET rendeles=77, fizetve='I' WHERE cikkazon=1;") << 200.0
-        << false;
+    QTest::newRow("settled and credited") << QString() << 2 << QString();
+    QTest::newRow("the cash entry fails")
+        << QStringLiteral("DELETE FROM cassatip WHERE cassatip='F';") << 2
+        << QStringLiteral("DbHiba");
+    QTest::newRow("the credit fails")
+        << QStringLiteral("DELETE FROM ugyfel WHERE ugyfel=2;") << 2 << QStringLiteral("DbHiba");
+    QTest::newRow("the bill changed") << QStringLiteral("CALL sp_rendelsor(1,0,3,1550,1,'');") << 2
+                                      << QStringLiteral("SzamlaValtozott");
+    QTest::newRow("the shift closed") << QStringLiteral("UPDATE naplezar SET lezarva='I';") << 2
+                                      << QStringLiteral("MuszakLezart");
 }
 
 void TestBonusz::bonuszba()
 {
-    QFETCH(QString, fizetes);
-    QFETCH(double, egyenlegUtana);
-    QFETCH(bool, jovairva);
+    QFETCH(QString, kozben);
+    QFETCH(int, ugyfel);
+    QFETCH(QString, hiba);
     POS_OK(SqlFuttat(QStringLiteral("UPDATE ugyfel SET kedv=5 WHERE ugyfel=2;")));
     POS_OK(rendel(1, Vagas, 1500));
     POS_OK(rendel(1, Sampon, 500));
     POS_OK(rendel(1, KedvCikk, 0, 1, QStringLiteral("Kedv: 0%")));
-    bool fizetett = false;
-    bool eredmeny = false;
-    POS_OK(eredmeny = Bonuszba(
-               1, [] { return 2; },
-               [&] {
-                   fizetett = true;
-                   if (!fizetes.isEmpty())
-                       POS_OK(SqlFuttat(fizetes));
-               }));
-    QVERIFY(fizetett);
-    QCOMPARE(eredmeny, jovairva);
-    QCOMPARE(egyenleg(2), egyenlegUtana);
-
-    // Cancelling the customer list neither settles nor credits.
-    fizetett = false;
-    POS_OK(eredmeny = Bonuszba(
-               1, [] { return -1; }, [&] { fizetett = true; }));
-    QVERIFY(!fizetett);
-    QVERIFY(!eredmeny);
+    const QList<qint64> kepernyo = NyitottSorok(1);
+    if (!kozben.isEmpty())
+        POS_OK(SqlFuttat(kozben));
+    const QString elotte = ujjlenyomat(QStringLiteral("rendelma, cassa, ugyfel, bonusz"));
+    AktNap = ma();
+    AktMuszak = 1;
+    QString dobott;
+    SzamlaAdat e;
+    try {
+        e = SzamlaRendez(1, -1, kepernyo, true, BonuszJovairas(ugyfel));
+    } catch (const SzamlaValtozott&) {
+        dobott = QStringLiteral("SzamlaValtozott");
+    } catch (const MuszakLezart&) {
+        dobott = QStringLiteral("MuszakLezart");
+    } catch (const DbHiba&) {
+        dobott = QStringLiteral("DbHiba");
+    }
+    QCOMPARE(dobott, hiba);
+    if (!hiba.isEmpty()) {
+        QCOMPARE(ujjlenyomat(QStringLiteral("rendelma, cassa, ugyfel, bonusz")), elotte);
+        return;
+    }
+    QVERIFY(e.rendeles > 0);
+    QCOMPARE(egyenleg(2), 300.0);
+    QCOMPARE(naplo(), QStringList(QStringLiteral("2|100|0|300|-")));
+    QCOMPARE(sorok(QStringLiteral("SELECT osszeg FROM cassa")),
+             QStringList(QStringLiteral("2000")));
+    QCOMPARE(NyitottSorok(1), QList<qint64>());
 }
 
 QTEST_GUILESS_MAIN(TestBonusz)

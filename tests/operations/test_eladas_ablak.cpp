@@ -10,13 +10,17 @@
 #include "AsztalModell.h"
 #include "CikkszamValaszt.h"
 #include "EladasTeszt.h"
+#include "Inp.h"
 #include "InpStr.h"
 #include "KeresoMezo.h"
 #include "Main.h"
 #include "PGepModell.h"
 #include "Rendeles.h"
 #include "RendelesModell.h"
+#include "TorzsAsztal.h"
 #include "TorzsLista.h"
+#include "TorzsModell.h"
+#include "TorzsUgyfel.h"
 
 #include <QAction>
 #include <QFrame>
@@ -88,6 +92,7 @@ private Q_SLOTS:
     void valasztoMegsem();
 
     void egeszEladas();
+    void kedvezmenyAtulesKetFizetes();
     void azonnalFizetoPontok();
     void muszakMasholLezarva();
     void uresSzamla();
@@ -176,6 +181,43 @@ bool TestEladasAblak::sorValaszt(const QString& cikkszamNev)
             return true;
         }
     return false;
+}
+
+// Ins, then each code typed and picked with Enter, then Esc.
+void rendelBillentyukkel(QWidget* ablak, const QStringList& kodok)
+{
+    const std::function<void(int)> valaszt = [&kodok, &valaszt](int i) {
+        modalban<Tfrm_CikkszamValaszt>([&kodok, &valaszt, i](Tfrm_CikkszamValaszt* w) {
+            if (i == kodok.size()) {
+                QTest::keyClick(w->kereso(), Qt::Key_Escape);
+                return;
+            }
+            valaszt(i + 1);
+            gepel(w->kereso(), kodok.at(i));
+            QTest::keyClick(w->kereso(), Qt::Key_Return);
+        });
+    };
+    valaszt(0);
+    billentyu(ablak, Qt::Key_Insert);
+}
+
+// The number dialog answered by typing the number and Enter.
+void szamotGepel(const QString& szam)
+{
+    modalban<Tfrm_Inp>([szam](Tfrm_Inp* d) {
+        d->szamSzerkeszto()->selectAll();
+        QTest::keyClicks(d->szamSzerkeszto(), szam);
+        QTest::keyClick(d->szamSzerkeszto(), Qt::Key_Return);
+    });
+}
+
+// A master list in selection mode: the row of the key, then Enter.
+template <class L> void listabolValaszt(int kulcs)
+{
+    modalban<L>([kulcs](L* d) {
+        d->grid()->setCurrentIndex(d->modell()->index(d->modell()->kulcsSor(kulcs), 0));
+        QTest::keyClick(d->grid(), Qt::Key_Return);
+    });
 }
 
 // --- The item picker ---------------------------------------------------------
@@ -357,6 +399,73 @@ void TestEladasAblak::egeszEladas()
     QCOMPARE(m_ablak->pgepModell()->rowCount(), 2);
     QVERIFY(fizet->isEnabled());
     kepMent(m_ablak.get(), QStringLiteral("eladas_fizetve"));
+}
+
+void TestEladasAblak::kedvezmenyAtulesKetFizetes()
+{
+    // The discount item set; the discount right is the operator's.
+    POS_OK(cikkUj(9, QStringLiteral("Kedvezmény"), 0));
+    POS_OK(SqlFuttat(QStringLiteral("UPDATE beallit SET kedvsor=9, kedvnevhez='N';")));
+    ablakNyit();
+
+    // Kovács Éva: Vágás and Festés, 10 % off the bill (F9).
+    rendelBillentyukkel(m_ablak.get(), {QStringLiteral("vág"), QStringLiteral("fest")});
+    QTRY_COMPARE(szamla().size(), 2);
+    QVERIFY(aktival(m_ablak.get()));
+    szamotGepel(QStringLiteral("10"));
+    billentyu(m_ablak.get(), Qt::Key_F9);
+    QCOMPARE(m_uzenetek->hibak(), QStringList());
+    QCOMPARE(szamla().last(), QStringLiteral("Kedvezmény|-1100"));
+    kepMent(m_ablak.get(), QStringLiteral("eladas_kedvezmeny"));
+
+    // Ádám: Sampon with 5 % off, then the guest moves to Kovács Éva's chair
+    // (F6): one bill there, one discount, her 10 % of the merged 13000.
+    QVERIFY(m_ablak->asztalValaszt(2));
+    QVERIFY(aktival(m_ablak.get()));
+    m_ablak->kereso()->setFocus();
+    rendelBillentyukkel(m_ablak.get(), {QStringLiteral("samp")});
+    QTRY_COMPARE(szamla().size(), 1);
+    QVERIFY(aktival(m_ablak.get()));
+    szamotGepel(QStringLiteral("5"));
+    billentyu(m_ablak.get(), Qt::Key_F9);
+    QCOMPARE(szamla(),
+             QStringList({QStringLiteral("Sampon|2000"), QStringLiteral("Kedvezmény|-100")}));
+    QVERIFY(aktival(m_ablak.get()));
+    listabolValaszt<Tfrm_TorzsAsztal>(1);
+    billentyu(m_ablak.get(), Qt::Key_F6);
+    QCOMPARE(m_uzenetek->szovegek(), QStringList(QStringLiteral("Átülés kész.")));
+    QCOMPARE(szamla(), QStringList());
+    QVERIFY(m_ablak->asztalValaszt(1));
+    QCOMPARE(szamla(),
+             QStringList({QStringLiteral("Vágás|3000"), QStringLiteral("Festés|8000"),
+                          QStringLiteral("Sampon|2000"), QStringLiteral("Kedvezmény|-1300")}));
+    kepMent(m_ablak.get(), QStringLiteral("eladas_atules"));
+
+    // F4 in cash; then a new bill on Ádám's chair goes on credit (Shift+F4)
+    // to Nagy Ilona.
+    QVERIFY(aktival(m_ablak.get()));
+    m_ablak->kereso()->setFocus();
+    billentyu(m_ablak.get(), Qt::Key_F4);
+    QCOMPARE(m_uzenetek->hibak(), QStringList());
+    QCOMPARE(szamla(), QStringList());
+    QCOMPARE(sorok(QStringLiteral("SELECT cassatip, osszeg FROM cassa")),
+             QStringList(QStringLiteral("F|11700")));
+    QVERIFY(m_ablak->asztalValaszt(2));
+    QVERIFY(aktival(m_ablak.get()));
+    m_ablak->kereso()->setFocus();
+    rendelBillentyukkel(m_ablak.get(), {QStringLiteral("vág")});
+    QTRY_COMPARE(szamla().size(), 1);
+    QVERIFY(aktival(m_ablak.get()));
+    listabolValaszt<Tfrm_TorzsUgyfel>(1);
+    billentyu(m_ablak.get(), Qt::Key_F4, Qt::ShiftModifier);
+    QCOMPARE(m_uzenetek->hibak(), QStringList());
+    QCOMPARE(szamla(), QStringList());
+    QCOMPARE(sorok(QStringLiteral("SELECT ugyfel, hiteltip, osszeg FROM ugyfel_ados")),
+             QStringList(QStringLiteral("1|P|3000")));
+    QCOMPARE(sorok(QStringLiteral("SELECT COUNT(DISTINCT rendeles) FROM rendelma WHERE "
+                                  "rendeles>0")),
+             QStringList(QStringLiteral("2")));
+    kepMent(m_ablak.get(), QStringLiteral("eladas_hitelre"));
 }
 
 void TestEladasAblak::azonnalFizetoPontok()

@@ -184,7 +184,7 @@ void TestEladasFizetes::uresSzamla()
     // Nothing on the bill (here: a voided line only): nothing is settled,
     // no number is taken and no zero cash entry is written.
     POS_OK(Rendelsor(1, 1, 3000, 1));
-    POS_OK(SorStorno(NyitottSorok(1).value(0), 1, 1));
+    POS_OK(SorStorno(1, NyitottSorok(1).value(0), 1));
     const QString volt = allapot();
     SzamlaAdat e;
     POS_OK(e = SzamlaRendez(1, -1));
@@ -257,7 +257,7 @@ void TestEladasFizetes::sztornozottEsAtultSorKeszlete()
                                     "VALUES ('F','Fizetés',1);")));
 
     const QList<qint64> s = NyitottSorok(1);
-    POS_OK(SorStorno(s.at(0), 1, 1));
+    POS_OK(SorStorno(1, s.at(0), 1));
     POS_OK(SqlFuttat(QStringLiteral("UPDATE rendelma SET asztal=2 WHERE rendelesazon=") +
                      QString::number(s.at(1)) + QLatin1Char(';')));
     SzamlaAdat e;

@@ -1,8 +1,11 @@
-// The crash drill: a workstation process settles bills (in cash and on
-// credit) and is killed with SIGKILL at a random moment, again and again
+// The crash drill: a workstation process discounts, charges service, spends
+// bonus on, moves and settles bills (in cash, on credit, and with the bonus
+// credited) and is killed with SIGKILL at a random moment, again and again
 // (200 times; ELADAS_OSSZEOMLAS=n sets another count). After every kill
 // each bill is either open with its stock untouched, or numbered, paid,
-// stock-posted and cash-entered or debited, exactly once.
+// stock-posted and cash-entered or debited, exactly once; a bill holds one
+// discount line at most, and the bonus credited and spent agrees with the
+// ledger and the balance.
 
 #include "EladasMunkas.h"
 #include "EladasTeszt.h"
@@ -63,9 +66,34 @@ void TestEladasOsszeomlas::gyilkossag()
                 POS_OK(rendel(p, 1 + veletlen->bounded(3), 1000 + 250 * p, 1 + s));
         Munkas m;
         QVERIFY2(m.indit(db), qPrintable(m.hiba()));
+        // A change or two of the bills, then every point settled.
         QStringList parancsok;
+        for (int p = 1; p <= pontok; ++p) {
+            parancsok << QStringLiteral("lat %1").arg(p);
+            switch (veletlen->bounded(5)) {
+            case 0:
+                parancsok << QStringLiteral("kedv %1 10").arg(p);
+                break;
+            case 1:
+                parancsok << QStringLiteral("szerviz %1 5").arg(p);
+                break;
+            case 2:
+                parancsok << QStringLiteral("atul %1 %2").arg(p).arg(p % pontok + 1);
+                break;
+            case 3:
+                parancsok
+                    << QStringLiteral("bonuszbol %1 %2 150").arg(p).arg(EladasMunkas::BonuszUgyfel);
+                break;
+            default:
+                break;
+            }
+        }
         for (int p = 1; p <= pontok; ++p)
-            parancsok << QStringLiteral("fizetmost %1 %2").arg(p).arg(p % 2 ? -1 : 1);
+            parancsok << (p == EladasMunkas::BonuszPont
+                              ? QStringLiteral("bonuszbamost %1 %2")
+                                    .arg(p)
+                                    .arg(EladasMunkas::BonuszUgyfel)
+                              : QStringLiteral("fizetmost %1 %2").arg(p).arg(p % 2 ? -1 : 1));
         const int ms = veletlen->bounded(60);
         varakozas = std::max(varakozas, ms);
         m.kuld(parancsok);

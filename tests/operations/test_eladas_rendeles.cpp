@@ -128,7 +128,7 @@ void TestEladasRendeles::storno()
     QList<qint64> sorLista;
     POS_OK(sorLista = NyitottSorok(1));
     QCOMPARE(sorLista.size(), 2);
-    POS_OK(SorStorno(sorLista.at(0), 1, 1));
+    POS_OK(SorStorno(1, sorLista.at(0), 1, sorLista));
     QCOMPARE(sorok(QStringLiteral("SELECT torolve, storno, fizetve FROM rendelma "
                                   "ORDER BY rendelesazon")),
              QStringList({QStringLiteral("I|1|N"), QStringLiteral("N|0|N")}));
@@ -146,6 +146,8 @@ void TestEladasRendeles::stornoElutasit_data()
     QTest::newRow("settled") << "CALL sp_fizet(1,'N');" << 1;
     QTest::newRow("voided") << "UPDATE rendelma SET torolve='I', storno=1;" << 1;
     QTest::newRow("moved away") << "CALL sp_atul(0,1,2);" << 1;
+    // The line itself is still there, but the bill is not the one seen.
+    QTest::newRow("a line added") << "CALL sp_rendelsor(1,0,2,8000,1,'');" << 1;
     QTest::newRow("another service point's line") << "" << 2;
 }
 
@@ -155,15 +157,16 @@ void TestEladasRendeles::stornoElutasit()
     QFETCH(int, asztal);
     POS_OK(Rendelsor(1, 1, 3000, 1));
     const qint64 sor = NyitottSorok(1).value(0);
+    const QList<qint64> kepernyo = NyitottSorok(asztal);
     if (!elotte.isEmpty())
         POS_OK(SqlFuttat(elotte));
     const QString volt = allapot();
     bool valtozott = false;
     try {
-        SorStorno(sor, 1, asztal);
+        SorStorno(asztal, sor, 1, kepernyo);
     } catch (const SzamlaValtozott& h) {
         valtozott = true;
-        QCOMPARE(h.hibaSzoveg(), TetelValtozottSzoveg());
+        QCOMPARE(h.hibaSzoveg(), SzamlaValtozottSzoveg());
     }
     QVERIFY(valtozott);
     QCOMPARE(allapot(), volt);
@@ -179,7 +182,7 @@ void TestEladasRendeles::stornoKonyveltKeszletVissza()
     POS_OK(KeszletKonyvel(1));
     QCOMPARE(keszlet(), QStringLiteral("99|920|50"));
     const qint64 festes = NyitottSorok(1).value(0);
-    POS_OK(SorStorno(festes, 1, 1));
+    POS_OK(SorStorno(1, festes, 1));
     QCOMPARE(keszlet(), QStringLiteral("100|980|50"));
     POS_OK(SzamlaRendez(1, -1));
     QCOMPARE(keszlet(), QStringLiteral("100|980|50"));

@@ -1,16 +1,19 @@
 // Two workstations on the same bills at once: each reads its screen of the
-// same service points, then one settles them in order while the other voids
-// a line of each and settles them in the opposite order, round after round.
-// Afterwards every bill was settled exactly once (the loser was told the
-// bill changed), no bill number was given twice, no stock was posted twice
-// and the cash entries and debts agree with the lines.
+// same service points, then both discount, charge service, spend bonus,
+// void lines, move bills (merging them) and settle them (in cash, on credit
+// and with the bonus credited), in crossing orders, round after round.
+// Afterwards no bill number was given twice, no stock was posted twice, the
+// cash entries and debts agree with the lines, every bill holds one
+// discount line at most, and the bonus balance agrees with its ledger (the
+// loser of each race was told the bill changed).
 //
 // A round is a list of command scripts, one per workstation (see
-// eladas_munkas.cpp); moving bills and discounts fit in as further commands.
+// eladas_munkas.cpp).
 
 #include "EladasMunkas.h"
 #include "EladasTeszt.h"
 
+#include <QMap>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -28,20 +31,65 @@ struct Kor {
     QStringList masodik;
 };
 
-// The two workstations' scripts of a round: both read every point first.
-Kor kor()
+// The settlement of a point as both workstations make it: the bonus
+// point's bills through "Bónuszba", the others in cash or on credit.
+QString rendez(int p, int ugyfel, bool kepernyovel = true)
+{
+    if (p == EladasMunkas::BonuszPont)
+        return QStringLiteral("%1 %2 %3")
+            .arg(kepernyovel ? QStringLiteral("bonuszba") : QStringLiteral("bonuszbamost"))
+            .arg(p)
+            .arg(EladasMunkas::BonuszUgyfel);
+    return QStringLiteral("%1 %2 %3")
+        .arg(kepernyovel ? QStringLiteral("fizet") : QStringLiteral("fizetmost"))
+        .arg(p)
+        .arg(ugyfel);
+}
+
+// The two workstations' scripts of a round: both read every point first,
+// then each changes and settles the bills in its own order; a move takes a
+// bill onto another point's bill.
+Kor kor(QRandomGenerator& veletlen)
 {
     Kor k;
     for (int p = 1; p <= pontok; ++p) {
         k.elso << QStringLiteral("lat %1").arg(p);
         k.masodik << QStringLiteral("lat %1").arg(p);
     }
+    const auto masik = [&](int p) { return 1 + (p + int(veletlen.bounded(pontok - 1))) % pontok; };
+    for (int p = 1; p <= pontok; ++p) {
+        k.elso << QStringLiteral("kedv %1 %2").arg(p).arg(5 * (1 + veletlen.bounded(4)));
+        if (veletlen.bounded(3) == 0)
+            k.elso << QStringLiteral("atul %1 %2").arg(p).arg(masik(p));
+    }
+    k.elso << QStringLiteral("bonuszbol %1 %2 300")
+                  .arg(1 + veletlen.bounded(pontok))
+                  .arg(EladasMunkas::BonuszUgyfel);
     for (int p = 1; p <= pontok; ++p)
-        k.elso << QStringLiteral("fizet %1 %2").arg(p).arg(p % 2 ? -1 : 1);
+        k.elso << rendez(p, p % 2 ? -1 : 1);
+    for (int p = pontok; p >= 1; --p) {
+        k.masodik << QStringLiteral("torol %1 %2").arg(p).arg(p % 2);
+        if (veletlen.bounded(2) == 0)
+            k.masodik << QStringLiteral("szerviz %1 5").arg(p);
+        if (veletlen.bounded(3) == 0)
+            k.masodik << QStringLiteral("atul %1 %2").arg(p).arg(masik(p));
+        k.masodik << QStringLiteral("kedv %1 10").arg(p)
+                  << QStringLiteral("bonuszbol %1 %2 200").arg(p).arg(EladasMunkas::BonuszUgyfel);
+    }
     for (int p = pontok; p >= 1; --p)
-        k.masodik << QStringLiteral("torol %1 %2").arg(p).arg(p % 2)
-                  << QStringLiteral("fizet %1 %2").arg(p).arg(p % 2 ? 1 : -1);
+        k.masodik << rendez(p, p % 2 ? 1 : -1);
     return k;
+}
+
+// The number of answer lines a script gets: one per command, two per
+// settlement.
+int valaszok(const QStringList& parancsok)
+{
+    int n = 0;
+    for (const QString& p : parancsok)
+        n +=
+            p.startsWith(QLatin1String("fizet")) || p.startsWith(QLatin1String("bonuszba")) ? 2 : 1;
+    return n;
 }
 
 int darabSor()
@@ -83,59 +131,63 @@ void TestEladasVerseny::ketMunkahely()
     Munkas a, b;
     QVERIFY2(a.indit(db), qPrintable(a.hiba()));
     QVERIFY2(b.indit(db), qPrintable(b.hiba()));
-    auto* veletlen = QRandomGenerator::global();
+    QRandomGenerator veletlen(20240611);
     const int korok = 40;
     QSet<int> szamok;
-    int valtozott = 0;
+    QMap<QString, int> kimenet; // how often each answer came
     for (int i = 0; i < korok; ++i) {
         // Two to four lines on each point.
         for (int p = 1; p <= pontok; ++p)
             for (int s = 0; s < 2 + (i + p) % 3; ++s)
-                POS_OK(
-                    rendel(p, 1 + veletlen->bounded(3), 1000 + 500 * s, 1 + veletlen->bounded(3)));
-        const Kor k = kor();
+                POS_OK(rendel(p, 1 + veletlen.bounded(3), 1000 + 500 * s, 1 + veletlen.bounded(3)));
+        const Kor k = kor(veletlen);
         a.kuld(k.elso);
         b.kuld(k.masodik);
-        const QStringList va = a.olvas(pontok + 2 * pontok);
-        const QStringList vb = b.olvas(pontok + 3 * pontok);
-        QCOMPARE(va.size(), 3 * pontok);
-        QCOMPARE(vb.size(), 4 * pontok);
-        for (int p = 1; p <= pontok; ++p) {
-            // Exactly one settlement per point; the other workstation was
-            // told, or found the bill already gone.
-            int fizetve = 0;
-            for (const QString& v : va + vb) {
-                const QStringList r = v.split(QLatin1Char(' '));
-                QVERIFY2(r.value(0) != QLatin1String("HIBA"), qPrintable(v));
-                if (r.value(1).toInt() != p)
-                    continue;
-                if (r.value(0) == QLatin1String("FIZETVE")) {
-                    ++fizetve;
-                    const int szam = r.value(2).toInt();
-                    QVERIFY2(!szamok.contains(szam),
-                             qPrintable(QStringLiteral("number %1 twice").arg(szam)));
-                    szamok.insert(szam);
-                } else if (r.value(0) == QLatin1String("VALTOZOTT")) {
-                    ++valtozott;
-                }
+        QStringList v = a.olvas(valaszok(k.elso));
+        QCOMPARE(v.size(), valaszok(k.elso));
+        const QStringList vb = b.olvas(valaszok(k.masodik));
+        QCOMPARE(vb.size(), valaszok(k.masodik));
+        v += vb;
+        // What either left open is settled without a screen, so that the
+        // round ends with every bill settled.
+        QStringList maradek;
+        for (int p = 1; p <= pontok; ++p)
+            maradek << rendez(p, -1, false);
+        a.kuld(maradek);
+        const QStringList vm = a.olvas(valaszok(maradek));
+        QCOMPARE(vm.size(), valaszok(maradek));
+        v += vm;
+        for (const QString& sor : v) {
+            const QStringList r = sor.split(QLatin1Char(' '));
+            QVERIFY2(r.value(0) != QLatin1String("HIBA"), qPrintable(sor));
+            ++kimenet[r.value(0)];
+            if (r.value(0) == QLatin1String("FIZETVE")) {
+                const int szam = r.value(2).toInt();
+                QVERIFY2(!szamok.contains(szam),
+                         qPrintable(QStringLiteral("number %1 twice").arg(szam)));
+                szamok.insert(szam);
             }
-            QVERIFY2(fizetve == 1, qPrintable(QStringLiteral("round %1, point %2: %3 settlements\n")
-                                                  .arg(i)
-                                                  .arg(p)
-                                                  .arg(fizetve) +
-                                              (va + vb).join(QLatin1Char('\n'))));
         }
+        QCOMPARE(SqlEgesz(QStringLiteral("SELECT COUNT(*) FROM rendelma WHERE fizetve='N' AND "
+                                         "torolve='N';"),
+                          -1),
+                 0);
         const QStringList hibak = EladasMunkas::Ellentmondasok(kezdo);
-        QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
+        QVERIFY2(hibak.isEmpty(),
+                 qPrintable(QStringLiteral("round %1:\n").arg(i) + hibak.join(QLatin1Char('\n')) +
+                            QStringLiteral("\n") + v.join(QLatin1Char('\n'))));
     }
     a.vege();
     b.vege();
-    QCOMPARE(SqlEgesz(QStringLiteral("SELECT COUNT(*) FROM rendelma WHERE fizetve='N' AND "
-                                     "torolve='N';"),
-                      -1),
-             0);
-    qInfo("%d rounds, %lld bills, %d refusals of a changed bill or line", korok,
-          static_cast<long long>(szamok.size()), valtozott);
+    // The race was run: changes were refused as well as done.
+    QVERIFY(kimenet.value(QStringLiteral("VALTOZOTT")) > 0);
+    QVERIFY(kimenet.value(QStringLiteral("ATULT")) > 0);
+    QVERIFY(kimenet.value(QStringLiteral("KEDV")) > 0);
+    QStringList osszegzes;
+    for (auto it = kimenet.cbegin(); it != kimenet.cend(); ++it)
+        osszegzes << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    qInfo("%d rounds, %lld bills; answers: %s", korok, static_cast<long long>(szamok.size()),
+          qPrintable(osszegzes.join(QStringLiteral(", "))));
 }
 
 void TestEladasVerseny::rendelesFizetesKozben()
@@ -152,15 +204,15 @@ void TestEladasVerseny::rendelesFizetesKozben()
     QStringList fizet, rendel;
     for (int kor = 0; kor < 15; ++kor)
         for (int p = 1; p <= pontok; ++p) {
-            fizet << QStringLiteral("fizetmost %1 %2").arg(p).arg(kor % 2 ? -1 : 1);
+            fizet << rendez(p, kor % 2 ? -1 : 1, false);
             rendel
                 << QStringLiteral("rendel %1 %2 %3").arg(p).arg(1 + (kor + p) % 3).arg(1000 + kor);
         }
     a.kuld(fizet);
     b.kuld(rendel);
-    const QStringList va = a.olvas(2 * int(fizet.size()));
+    const QStringList va = a.olvas(valaszok(fizet));
     const QStringList vb = b.olvas(int(rendel.size()));
-    QCOMPARE(va.size(), 2 * int(fizet.size()));
+    QCOMPARE(va.size(), valaszok(fizet));
     QCOMPARE(vb.size(), int(rendel.size()));
     for (const QString& v : va + vb)
         QVERIFY2(!v.startsWith(QLatin1String("HIBA")), qPrintable(v));

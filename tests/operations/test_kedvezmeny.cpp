@@ -51,9 +51,9 @@ struct Valaszok {
     }
 };
 
-QString szamla(int asztal)
+QList<qint64> szamla(int asztal)
 {
-    return SzamlaAllapot(asztal);
+    return NyitottSorok(asztal);
 }
 
 } // namespace
@@ -86,6 +86,10 @@ private Q_SLOTS:
     void atulUresre();
     void atulOsszevon_data();
     void atulOsszevon();
+    void atulSorKedvezmeny_data();
+    void atulSorKedvezmeny();
+    void atulNullasCikk_data();
+    void atulNullasCikk();
     void atulOnmagaraEsMegszakitva();
     void atulKozbenValtozott();
 
@@ -289,7 +293,7 @@ void TestKedvezmeny::egySorbol()
     // The grid may show a line that another workstation voided: the
     // amount comes from the database, and a line gone is a changed bill.
     POS_OK(sztornoz(vagas));
-    QVERIFY_THROWS_EXCEPTION(SzamlaKozbenValtozott, szazalekos(v, -1, true, {vagas, 3000}));
+    QVERIFY_THROWS_EXCEPTION(SzamlaValtozott, szazalekos(v, -1, true, {vagas, 3000}));
 }
 
 void TestKedvezmeny::rosszSzazalek_data()
@@ -341,7 +345,7 @@ void TestKedvezmeny::kozbenValtozott()
     POS_OK(rendel(1, KedvCikk, -100, 1, QStringLiteral("Kedv: 5%")));
     Valaszok v;
     v.kozben = [this, masikGep] { POS_OK(SqlFuttat(masikGep, m_masik)); };
-    QVERIFY_THROWS_EXCEPTION(SzamlaKozbenValtozott, szazalekos(v, -1));
+    QVERIFY_THROWS_EXCEPTION(SzamlaValtozott, szazalekos(v, -1));
     QCOMPARE(nyitott(1), vart);
 }
 
@@ -356,7 +360,7 @@ void TestKedvezmeny::kozbenValtozottMegse()
     v.kozben = [this] {
         POS_OK(SqlFuttat(QStringLiteral("CALL sp_rendelsor(1,0,2,8000,1,'');"), m_masik));
     };
-    QVERIFY_THROWS_EXCEPTION(SzamlaKozbenValtozott, szazalekos(v, -1));
+    QVERIFY_THROWS_EXCEPTION(SzamlaValtozott, szazalekos(v, -1));
     QCOMPARE(nyitott(1, KedvCikk).size(), 1);
 }
 
@@ -452,6 +456,85 @@ void TestKedvezmeny::atulOsszevon()
     QCOMPARE(nyitott(2), vart);
 }
 
+void TestKedvezmeny::atulSorKedvezmeny_data()
+{
+    // Source point 1: Vágás 3000 and Sampon 1550, 20 % off the Vágás line
+    // ("Kedv.ebből", -600). Target point 2: Festés 8000, maybe with a
+    // discount of its whole bill. The line's discount came along with its
+    // line and stays what it was: it is not spread over the merged bill.
+    QTest::addColumn<QString>("celKedv");
+    QTest::addColumn<QString>("kedvSor");
+    QTest::newRow("onto a bill without discount") << ""
+                                                  << "9|1|-600|Kedv: 20%";
+    QTest::newRow("onto a bill with its own") << "10"
+                                              << "9|1|-1400|Kedv: 10%";
+}
+
+void TestKedvezmeny::atulSorKedvezmeny()
+{
+    QFETCH(QString, celKedv);
+    QFETCH(QString, kedvSor);
+    POS_OK(rendel(2, Festes, 8000));
+    if (!celKedv.isEmpty()) {
+        Valaszok v;
+        v.szazalek = celKedv.toDouble();
+        POS_OK(SzazalekosSor(2, -1, false, {}, beall(), v.kerdesek()));
+    }
+    int vagas = 0;
+    POS_OK(vagas = rendel(1, Vagas, 3000));
+    POS_OK(rendel(1, Sampon, 1550));
+    Valaszok v;
+    v.szazalek = 20;
+    POS_OK(szazalekos(v, -1, true, {vagas, 3000}));
+    QVERIFY(SorKedvezmeny(1, KedvCikk, SzervCikk));
+
+    POS_OK(AsztalAtul(0, 1, 2, szamla(1), KedvCikk, SzervCikk));
+    QStringList vart{QStringLiteral("2|1|8000|"), QStringLiteral("1|1|3000|"),
+                     QStringLiteral("3|1|1550|"), kedvSor};
+    QStringList van = nyitott(2);
+    vart.sort();
+    van.sort();
+    QCOMPARE(van, vart);
+}
+
+void TestKedvezmeny::atulNullasCikk_data()
+{
+    // Without a discount (and service-charge) item set, the lines carry item
+    // 0: still one such line per bill after a merge, recomputed on the
+    // merged bill of 11000, a service charge staying positive.
+    QTest::addColumn<int>("szervsor");
+    QTest::addColumn<int>("forrasIrany"); // 0: no line on the moved bill
+    QTest::addColumn<int>("celIrany");
+    QTest::addColumn<QString>("vart");
+    QTest::newRow("two discounts") << SzervCikk << -1 << -1 << "0|1|-1100|Kedv: 10%";
+    QTest::newRow("the moved bill's discount") << SzervCikk << -1 << 0 << "0|1|-1100|Kedv: 10%";
+    QTest::newRow("one item for both, a service charge") << 0 << 0 << 1 << "0|1|1100|Kedv: 10%";
+}
+
+void TestKedvezmeny::atulNullasCikk()
+{
+    QFETCH(int, szervsor);
+    QFETCH(int, forrasIrany);
+    QFETCH(int, celIrany);
+    QFETCH(QString, vart);
+    TBeall b = beall();
+    b.kedvsor = 0;
+    b.szervsor = szervsor;
+    auto szazalekSor = [&b](int asztal, int irany) {
+        if (irany == 0)
+            return;
+        Valaszok v;
+        SzazalekosSor(asztal, irany, false, {}, b, v.kerdesek());
+    };
+    POS_OK(rendel(2, Festes, 8000));
+    POS_OK(szazalekSor(2, celIrany));
+    POS_OK(rendel(1, Vagas, 3000));
+    POS_OK(szazalekSor(1, forrasIrany));
+    POS_OK(AsztalAtul(0, 1, 2, szamla(1), b.kedvsor, b.szervsor));
+    QCOMPARE(nyitott(2, 0), QStringList(vart));
+    QCOMPARE(nyitott(2).size(), 3);
+}
+
 void TestKedvezmeny::atulOnmagaraEsMegszakitva()
 {
     POS_OK(rendel(1, Vagas, 3000));
@@ -488,7 +571,7 @@ void TestKedvezmeny::atulKozbenValtozott()
         SqlFuttat(QStringLiteral("CALL sp_rendelsor(1,0,3,1550,1,'');"), m_masik);
         return 2;
     };
-    QVERIFY_THROWS_EXCEPTION(SzamlaKozbenValtozott, MasikFodrasz(1, 0, valaszt, beall()));
+    QVERIFY_THROWS_EXCEPTION(SzamlaValtozott, MasikFodrasz(1, 0, valaszt, beall()));
     QCOMPARE(nyitott(1).size(), 2);
     QCOMPARE(nyitott(2), QStringList(QStringLiteral("2|1|8000|")));
 }

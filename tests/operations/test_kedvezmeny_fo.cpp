@@ -6,6 +6,7 @@
 #include "AblakSeged.h"
 #include "AkcioTar.h"
 #include "AppTeszt.h"
+#include "AsztalModell.h"
 #include "Cassa.h"
 #include "Inp.h"
 #include "Kapcsolat.h"
@@ -50,6 +51,15 @@ void szamotIr(const QString& szoveg, QString* also = nullptr)
     });
 }
 
+// A master list in selection mode: the row of the key, then Enter.
+template <class L> void listabol(int kulcs)
+{
+    modalban<L>([kulcs](L* d) {
+        d->grid()->setCurrentIndex(d->modell()->index(d->modell()->kulcsSor(kulcs), 0));
+        QTest::keyClick(d->grid(), Qt::Key_Return);
+    });
+}
+
 } // namespace
 
 class TestKedvezmenyFo : public QObject
@@ -67,6 +77,7 @@ private Q_SLOTS:
     void bonuszbol();
     void masikFodrasz();
     void kassza();
+    void bonuszba();
     void bonuszbaFizetesNelkul();
 
 private:
@@ -138,8 +149,12 @@ void TestKedvezmenyFo::kedvezmeny()
     futtat(P::Kedvezmeny);
     QCOMPARE(m_uzenetek->lista.size(), 0);
     QCOMPARE(nyitott(1).last(), QStringLiteral("9|1|-228|Kedv: 5%")); // 227.5 to even
-    // The grid shows the new line.
+    // The grid shows the new line, and the list the new total beside it.
     QVERIFY(m_ablak->rendelesModell()->keres(QStringLiteral("cikkazon"), 9) >= 0);
+    const AsztalModell* pontok = m_ablak->asztalModell();
+    QCOMPARE(pontok->mezo(pontok->keres(QStringLiteral("asztal"), 1), QStringLiteral("osszar"))
+                 .toDouble(),
+             4322.0);
 
     // Without the discount right nothing changes.
     Jog.kedvezmenytadhat = false;
@@ -236,6 +251,38 @@ void TestKedvezmenyFo::kassza()
     });
     futtat(P::Cassa);
     QCOMPARE(sorok, 1);
+}
+
+// "Bónuszba": the customer chosen, the bill settled in cash and the bonus
+// credited in one unit; a settlement refused (a shift closed at another
+// workstation) credits nothing.
+void TestKedvezmenyFo::bonuszba()
+{
+    POS_OK(SqlFuttat(QStringLiteral("UPDATE ugyfel SET kedv=10 WHERE ugyfel=5;")));
+    Beall.blokknyomtat = false; // no receipt printer here
+    Beall.csiliviliblokk = false;
+    // First refused: nothing settled, nothing credited.
+    POS_OK(SqlFuttat(QStringLiteral("UPDATE naplezar SET lezarva='I';")));
+    listabol<Tfrm_TorzsUgyfel>(5);
+    futtat(P::Bonuszba);
+    QCOMPARE(m_uzenetek->hibak(), QStringList(QStringLiteral("Műszak már le lett zárva")));
+    QCOMPARE(nyitott(1).size(), 2);
+    QCOMPARE(SqlSzam(QStringLiteral("SELECT bonusz FROM ugyfel WHERE ugyfel=5;"), -1), 2000.0);
+    QCOMPARE(sorok(QStringLiteral("SELECT COUNT(*) FROM bonusz")),
+             QStringList(QStringLiteral("0")));
+
+    POS_OK(SqlFuttat(QStringLiteral("UPDATE naplezar SET lezarva='N';")));
+    m_ablak->AllapotFrissit();
+    m_uzenetek->torol();
+    QVERIFY(m_ablak->asztalValaszt(1));
+    m_ablak->RendelesFrissit();
+    listabol<Tfrm_TorzsUgyfel>(5);
+    futtat(P::Bonuszba);
+    QCOMPARE(m_uzenetek->hibak(), QStringList());
+    QCOMPARE(nyitott(1), QStringList());
+    QCOMPARE(sorok(QStringLiteral("SELECT osszeg FROM cassa")),
+             QStringList(QStringLiteral("4550")));
+    QCOMPARE(SqlSzam(QStringLiteral("SELECT bonusz FROM ugyfel WHERE ugyfel=5;"), -1), 2455.0);
 }
 
 // "Bónuszba" settles through "Fizet"; while that command has no routine,

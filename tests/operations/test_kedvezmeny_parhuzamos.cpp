@@ -113,7 +113,7 @@ void munkaallomas(const QString& nev, quint32 mag, bool mindenfele, Eredmeny& e)
         try {
             switch (fajta) {
             case 0:
-                SzazalekosSor(asztal, -1, false, {}, b, k, c);
+                SzazalekosSor(asztal, -1, false, {}, b, k, std::nullopt, c);
                 break;
             case 1: {
                 const int cel = 1 + int(rnd.bounded(Pontok));
@@ -123,7 +123,7 @@ void munkaallomas(const QString& nev, quint32 mag, bool mindenfele, Eredmeny& e)
                         gondolkodik();
                         return cel;
                     },
-                    b, c);
+                    b, std::nullopt, c);
                 break;
             }
             case 2: {
@@ -134,16 +134,16 @@ void munkaallomas(const QString& nev, quint32 mag, bool mindenfele, Eredmeny& e)
                     p = 5;
                     return true;
                 };
-                SzazalekosSor(asztal, 1, false, {}, b, sz, c);
+                SzazalekosSor(asztal, 1, false, {}, b, sz, std::nullopt, c);
                 break;
             }
             default:
                 if (BonuszKeret(1, asztal, c) >= 100)
-                    BonuszFelhasznal(asztal, 1, BonuszCikk, 100, c);
+                    BonuszFelhasznal(asztal, 1, BonuszCikk, 100, std::nullopt, c);
                 break;
             }
             ++e.lepesek;
-        } catch (const SzamlaKozbenValtozott&) {
+        } catch (const SzamlaValtozott&) {
             ++e.valtozott;
         } catch (const DbHiba& h) {
             // The bonus limit another workstation reached first is a
