@@ -9,11 +9,23 @@
 #include <QTest>
 #include <QWidget>
 
+namespace
+{
+// The sequences alive, innermost last: only that one plays the user.
+QList<ParbeszedSor*> verem;
+} // namespace
+
 ParbeszedSor::ParbeszedSor()
 {
+    verem << this;
     m_ora.setInterval(10);
     connect(&m_ora, &QTimer::timeout, this, [this] { nez(); });
     m_ora.start();
+}
+
+ParbeszedSor::~ParbeszedSor()
+{
+    verem.removeAll(this);
 }
 
 void ParbeszedSor::var(const QString& osztaly, const QString& kep, Fv lepes)
@@ -52,6 +64,8 @@ void ParbeszedSor::kep(QWidget* w, const QString& nev)
 
 void ParbeszedSor::nez()
 {
+    if (verem.isEmpty() || verem.last() != this)
+        return;
     // A window seen before that closed may open again later as a new step.
     for (qsizetype i = m_latott.size() - 1; i >= 0; --i)
         if (!m_latott.at(i) || !m_latott.at(i)->isVisible())
@@ -75,6 +89,7 @@ void ParbeszedSor::nez()
         return;
     }
     Lepes l = m_lepesek.takeFirst();
+
     // Layouts settle once the window is shown.
     QPointer<QWidget> p = w;
     QTimer::singleShot(50, w, [p, l] {

@@ -6,6 +6,7 @@
 // was not expected is recorded and closed, so a wrong turn of the program
 // fails the test instead of hanging it.
 //
+// Sequences nest: only the newest one alive plays the user.
 // A step runs from a timer of its own: it may press a button that opens the
 // next modal window.
 
@@ -24,7 +25,9 @@ class ParbeszedSor : public QObject
 public:
     using Fv = std::function<void(QWidget*)>;
 
+    // While a newer one lives, this one waits.
     ParbeszedSor();
+    ~ParbeszedSor() override;
 
     // The next modal window: its class (the class itself or a base), the
     // name of its picture ("" for none) and what the user does in it.

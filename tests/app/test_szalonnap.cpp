@@ -121,7 +121,12 @@ bool menubol(QMainWindow* w, const QStringList& ut)
         const QRect r = hol == mb ? mb->actionGeometry(talalt)
                                   : static_cast<QMenu*>(hol)->actionGeometry(talalt);
         if (!talalt->menu()) {
-            QTest::mouseClick(hol, Qt::LeftButton, {}, r.center());
+            // The entry is chosen with Enter: a second click so soon after the
+            // one that opened the menu would count as a double click on the
+            // window the entry opens.
+            auto* m = static_cast<QMenu*>(hol);
+            m->setActiveAction(talalt);
+            QTest::keyClick(m, Qt::Key_Return);
             return true;
         }
         QTest::mouseClick(hol, Qt::LeftButton, {}, r.center());
@@ -688,12 +693,14 @@ void TestSzalonnap::napiRiportok()
 // what the day's report said.
 void TestSzalonnap::napZaras()
 {
-    ParbeszedSor s;
-    s.uzenet(QStringLiteral("Valóban lezárjam a napot?"), QStringLiteral("nap_zaras"));
-    s.uzenet(QStringLiteral("A nap lezárása kész."));
-    m_ablak->kereso()->setFocus();
-    billentyu(m_ablak.get(), Qt::Key_F8, Qt::ControlModifier);
-    vege(s);
+    {
+        ParbeszedSor s;
+        s.uzenet(QStringLiteral("Valóban lezárjam a napot?"), QStringLiteral("nap_zaras"));
+        s.uzenet(QStringLiteral("A nap lezárása kész."));
+        m_ablak->kereso()->setFocus();
+        billentyu(m_ablak.get(), Qt::Key_F8, Qt::ControlModifier);
+        vege(s);
+    }
     aktival();
     QVERIFY(m_ablak->lezartKep()->isVisible());
     QVERIFY(!m_ablak->akcio(Parancs::RendelUj)->isEnabled());
