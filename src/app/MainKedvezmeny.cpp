@@ -52,6 +52,8 @@ void szazalekos(Tfrm_Main& w, int irany, bool ebbol)
         throw;
     }
     w.RendelesFrissit();
+    // The service point list shows the bill's total too.
+    w.AsztalFrissit();
 }
 
 // The service-charge password, when one is set.

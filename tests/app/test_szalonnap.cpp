@@ -588,6 +588,10 @@ void TestSzalonnap::kedvezmeny()
     QCOMPARE(szamlaTetelek().size(), 2);
     m_kedvezmeny = elotte - szamlaOsszeg();
     QCOMPARE(m_kedvezmeny, elotte * 0.1);
+    // The hairdresser's total in the list is the discounted one.
+    const AsztalModell* m = m_ablak->asztalModell();
+    const int sor = m->keres(QStringLiteral("asztal"), 2);
+    QCOMPARE(m->mezo(sor, QStringLiteral("osszar")).toDouble(), szamlaOsszeg());
     ParbeszedSor::kep(m_ablak.get(), QStringLiteral("foablak_kedvezmeny"));
 }
 
