@@ -2,6 +2,7 @@
 
 #include "Ansi.h"
 #include "DbHiba.h"
+#include "ForgOsszeg.h"
 #include "KozosDB.h"
 #include "Mentes.h"
 #include "MentesFormatum.h"
@@ -431,6 +432,9 @@ void adatFuttat(QSqlDatabase db, const QString& fajl, const MentesAdatok& elemze
     // The file read now is the file checked before.
     if (folyam.crc() != elemzes.crc || kesz != darab)
         throw serult(QStringLiteral("a fájl az ellenőrzés óta megváltozott"));
+    // The turnover summaries follow the restored lines, in the same
+    // transaction (a backup may hold none, or older ones).
+    ForgOsszegUjraEpit(db);
 }
 
 void semaFuttat(QSqlDatabase db, const QString& fajl, const MentesAdatok& elemzes,
@@ -455,6 +459,8 @@ void semaFuttat(QSqlDatabase db, const QString& fajl, const MentesAdatok& elemze
     Folyam folyam(darabolo);
     MentesOlvas(fajl, [&](const char* p, qsizetype n) { folyam.etet(p, n); });
     folyam.vege();
+    // A script may have changed the lines: the summaries are computed anew.
+    ForgOsszegUjraEpit(db);
 }
 
 } // namespace
