@@ -120,7 +120,7 @@ BEGIN
       FROM rendeles r
      WHERE r.fizetve = 'I' AND r.torolve = 'N' AND r.datum IS NOT NULL
      GROUP BY 1, 2;
-  INSERT INTO forgosszeg_allapot (azon, tol, epitve) VALUES (1, '1000-01-01', NOW());
+  INSERT INTO forgosszeg_allapot (azon, tol) VALUES (1, '1000-01-01');
 END$$
 DELIMITER ;
 
@@ -334,8 +334,9 @@ DELIMITER ;
 --
 -- The lines are added up per item first and only those sums are multiplied
 -- by the recipes (the same numbers: the recipe quantity is the same for
--- every line of an item), so the lines are read once, from the history's
--- day key, whatever the period. STRAIGHT_JOIN keeps the per-item sums in
+-- every line of an item); the whole years and months of the period come
+-- from the turnover summaries (sp_forgosszeg_hatarok), only the days at its
+-- ends from the lines, read from the history's day key. STRAIGHT_JOIN keeps the per-item sums in
 -- front of the recipes: were the recipes read first, the server could
 -- reach the lines item by item through the item key, over the whole
 -- history instead of the period.
@@ -383,6 +384,8 @@ DELIMITER ;
 -- items too and lower the sales value of their category; a line without an
 -- item (a discount written while no discount item was set) counts with an
 -- empty category and no cost, so the sales values add up to the turnover.
+-- The whole years and months of the period come from the turnover
+-- summaries, only the days at its ends from the lines.
 DROP PROCEDURE IF EXISTS sp_haszon;
 DELIMITER $$
 CREATE PROCEDURE sp_haszon(
@@ -430,7 +433,8 @@ DELIMITER ;
 -- `atlag`, `maximum` and `minimum` are the average, largest and smallest
 -- daily turnover over the business days of that weekday that had any sales
 -- (a closed day does not pull the average down). A weekday without sales
--- shows 0 everywhere.
+-- shows 0 everywhere. The days' turnover comes from the summary per day and
+-- hour (forgosszeg_ora), for days before the summaries from the lines.
 DROP PROCEDURE IF EXISTS sp_naponkent;
 DELIMITER $$
 CREATE PROCEDURE sp_naponkent(

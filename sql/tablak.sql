@@ -599,6 +599,5 @@ CREATE TABLE IF NOT EXISTS forgosszeg_ora (
 CREATE TABLE IF NOT EXISTS forgosszeg_allapot (
   azon TINYINT NOT NULL,
   tol DATE NOT NULL,
-  epitve DATETIME DEFAULT NULL,
   PRIMARY KEY (azon)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin2 COLLATE=latin2_hungarian_ci;

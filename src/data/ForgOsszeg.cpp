@@ -86,10 +86,9 @@ bool ForgOsszegUjraEpit(QSqlDatabase db)
                    "DATABASE() AND ROUTINE_NAME = 'sp_forgosszeg_epit';"),
                  0, db) == 0)
         return false;
-    // An empty history without summaries stays so: the first day close
-    // starts them (and lines written there otherwise are still counted).
-    if (!ForgOsszegVan(db) &&
-        SqlEgesz(L("SELECT EXISTS (SELECT 1 FROM rendeles);"), 0, db) == 0)
+    // Without summaries the reports read the lines, which is right whatever
+    // was restored; the next day close starts them.
+    if (!ForgOsszegVan(db))
         return false;
     ForgOsszegEpit(db);
     return true;

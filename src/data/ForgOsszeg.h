@@ -38,9 +38,9 @@ bool ForgOsszegVan(QSqlDatabase db = Kapcsolat::fo());
 // Computes the summaries anew from the lines (sp_forgosszeg_epit), in the
 // caller's transaction when there is one. Throws DbHiba.
 void ForgOsszegEpit(QSqlDatabase db = Kapcsolat::fo());
-// The same after a restore or a script, when the database has the
-// summaries' procedure (one of an older schema has none) and has summaries
-// or lines; false when nothing was done.
+// The same after a restore or a script, when the database has summaries
+// (and their procedure: one of an older schema has none); false when
+// nothing was done.
 bool ForgOsszegUjraEpit(QSqlDatabase db = Kapcsolat::fo());
 // The sums that differ from the lines they sum (sp_forgosszeg_ellenoriz),
 // one line of text each ("H 2024-03-01 3 17: 2 / 3000 <> 2 / 2500"); empty
