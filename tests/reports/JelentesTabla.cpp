@@ -135,7 +135,7 @@ QStringList JelentesSorok(const QString& sql)
             if (v.isNull())
                 s << QStringLiteral("NULL");
             else if (v.metaType().id() == QMetaType::Double)
-                s << QString::number(v.toDouble(), 'f', 4);
+                s << QString::number(v.toDouble(), 'f', 6);
             else
                 s << v.toString();
         }

@@ -24,6 +24,6 @@ struct Jelentes {
 QList<Jelentes> Jelentesek(const QDate& tol, const QDate& ig, const TortenetBeallitas& b);
 
 // Every row of a statement as one text, the fields joined by "|", NULL as
-// "NULL" and numbers to 4 decimals (adding up in another order is no
-// difference). Throws DbHiba.
+// "NULL" and numbers to 6 decimals, so that adding up in another order does
+// not count as a difference. Throws DbHiba.
 QStringList JelentesSorok(const QString& sql);
