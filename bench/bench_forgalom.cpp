@@ -6,15 +6,17 @@
 // run: the period's lines read once into the sums the report's numbers come
 // from (per service point, item, day, ...), without the names. The reports'
 // statements are those the program runs (tests/reports/JelentesTabla.h:
-// the report family's through RiportUtasitas); where one joins every line
-// before adding up, the same rows added up first are timed beside it. Then the
-// short period again right after the ten years on the same connection
-// (plans reused), and the turnover browser's pages against its view read
-// whole. Run by hand:
-//   build/bench/bench_forgalom [lines, default 1000000] [--elotte]
-// --elotte measures the database as it was before the speed changes: the
-// narrow keys of `rendeles` and the raw-material procedure that joins every
-// line to its recipe.
+// the report family's through RiportUtasitas); the commission report's
+// former statement on its view is timed beside it. Then the short period
+// again right after the ten years on the same connection (plans reused),
+// the turnover browser's pages against its view read whole, and the upkeep
+// of the turnover summaries: their rebuild, their check, and a day close
+// of a shift with and without them. Run by hand:
+//   build/bench/bench_forgalom [lines, default 1000000] [--sorokbol] [--elotte]
+// --sorokbol measures the reports without the turnover summaries (every
+// period read from its lines); --elotte measures the database as it was
+// before the speed changes: no summaries, the narrow keys of `rendeles` and
+// the raw-material procedure that joins every line to its recipe.
 
 #include "DbHiba.h"
 #include "ForgListaModell.h"
@@ -105,8 +107,15 @@ struct Szakasz {
     QDate tol, ig;
 };
 
+// Without the turnover summaries the reports read every line.
+void OsszegNelkul(QSqlDatabase db)
+{
+    SqlFuttat(L("DELETE FROM forgosszeg_allapot;"), db);
+}
+
 void Elotte(QSqlDatabase db)
 {
+    OsszegNelkul(db);
     SqlFuttat(L("ALTER TABLE rendeles DROP KEY forgalom_nap, DROP KEY forgalom_asztal, DROP KEY "
                 "forgalom_cikk, ADD KEY datum_muszak (datum, muszak), ADD KEY asztal (asztal, "
                 "datum), ADD KEY cikkazon (cikkazon, datum);"),
@@ -122,6 +131,46 @@ void Elotte(QSqlDatabase db)
     SqlFuttat(L("ANALYZE TABLE rendeles;"), db);
 }
 
+// The summaries' upkeep: a rebuild and a check of the whole history, and
+// the day close of a shift of a busy day (300 lines) and the summaries'
+// part of it, each in a transaction rolled back afterwards.
+void Fenntartas(const TortenetBeallitas& b, QSqlDatabase db)
+{
+    const bool volt = SqlEgesz(L("SELECT COUNT(*) FROM forgosszeg_allapot;"), 0, db) > 0;
+    std::printf("\nturnover summaries (load %s)\n", qPrintable(Terheles()));
+    QElapsedTimer t;
+    t.start();
+    SqlFuttat(L("CALL sp_forgosszeg_epit();"), db);
+    std::printf("  rebuild %.0f ms (%d sums of months and years, %d of days and hours)\n",
+                double(t.nsecsElapsed()) / 1e6,
+                SqlEgesz(L("SELECT COUNT(*) FROM forgosszeg;"), 0, db),
+                SqlEgesz(L("SELECT COUNT(*) FROM forgosszeg_ora;"), 0, db));
+    std::printf("  check %.0f ms\n", Ido(L("CALL sp_forgosszeg_ellenoriz();"), db) * 1000);
+    const QString nap = SqlDatum(b.utolsoNap.addDays(1));
+    const QString sorok =
+        L("INSERT INTO rendelma (rendelesazon, rendeles, datum, muszak, asztal, pincer, cikkazon, "
+          "db, ar, fizetve, torolve, rogzitve) SELECT 90000000 + seq, 1 + seq DIV 2, ") +
+        nap + L(", 1, 1 + seq MOD 12, 1, 1 + seq MOD 300, 1, 1000, 'I', 'N', ") + nap +
+        L(" + INTERVAL 8 HOUR + INTERVAL seq MINUTE FROM seq_1_to_300;");
+    for (const QString& hivas : {L("CALL sp_napzar(") + nap + L(", 1);"),
+                                 L("CALL sp_forgosszeg_napzar(") + nap + L(", 1);")}) {
+        QList<double> idok;
+        for (int i = 0; i < 5; ++i) {
+            SqlFuttat(L("SET autocommit = 0;"), db);
+            SqlFuttat(sorok, db);
+            t.restart();
+            SqlFuttat(hivas, db);
+            idok << double(t.nsecsElapsed()) / 1e6;
+            SqlFuttat(L("ROLLBACK;"), db);
+            SqlFuttat(L("SET autocommit = 1;"), db);
+        }
+        std::sort(idok.begin(), idok.end());
+        std::printf("  %s of 300 lines: %.1f ms\n", qPrintable(hivas), idok.at(2));
+    }
+    if (!volt)
+        OsszegNelkul(db);
+}
+
 void Meresek(const TortenetBeallitas& b, const KapcsolatAdat& adat)
 {
     QSqlDatabase db = Kapcsolat::nyit(adat, L("meres"));
@@ -134,7 +183,7 @@ void Meresek(const TortenetBeallitas& b, const KapcsolatAdat& adat)
         std::printf("\n%s (%s .. %s), load %s\n", sz.nev, qPrintable(sz.tol.toString(Qt::ISODate)),
                     qPrintable(sz.ig.toString(Qt::ISODate)), qPrintable(Terheles()));
         std::printf("  %s %10s %10s %7s %14s %7s\n", qPrintable(Oszlop(L("report"))), "report ms",
-                    "plain ms", "ratio", "sums first ms", "ratio");
+                    "plain ms", "ratio", "former ms", "ratio");
         double legrosszabb = 0, leghosszabb = 0;
         for (const Jelentes& j : Jelentesek(sz.tol, sz.ig, b)) {
             const QList<double> m = Meres({j.sql, j.alap, j.elore}, db);
@@ -198,6 +247,7 @@ void Meresek(const TortenetBeallitas& b, const KapcsolatAdat& adat)
                 "page %.0f ms; the view read whole %.0f ms\n",
                 m.rowCount(), nyit * 1000, vege * 1000, kozep * 1000, egesz * 1000);
     Kapcsolat::foBezar();
+    Fenntartas(b, db);
     db = QSqlDatabase();
     Kapcsolat::bezar(L("meres"));
 }
@@ -208,10 +258,12 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     TortenetBeallitas b;
-    bool elotte = false;
+    bool elotte = false, sorokbol = false;
     for (int i = 1; i < argc; ++i) {
         if (QLatin1String(argv[i]) == QLatin1String("--elotte"))
             elotte = true;
+        else if (QLatin1String(argv[i]) == QLatin1String("--sorokbol"))
+            sorokbol = true;
         else
             b.sorok = std::max(1000, std::atoi(argv[i]));
     }
@@ -249,9 +301,13 @@ int main(int argc, char** argv)
         TortenetGeneral(b, db);
         if (elotte)
             Elotte(db);
+        else if (sorokbol)
+            OsszegNelkul(db);
         std::printf("built in %.0f s; %s\n", double(t.elapsed()) / 1000,
-                    elotte ? "BEFORE the speed changes (narrow keys, old raw-material procedure)"
-                           : "current schema");
+                    elotte     ? "BEFORE the speed changes (narrow keys, old raw-material "
+                                 "procedure, no turnover summaries)"
+                    : sorokbol ? "current schema WITHOUT the turnover summaries"
+                               : "current schema with the turnover summaries");
         std::printf("server %s, innodb_buffer_pool_size %d MB, orders %d, load %s\n",
                     qPrintable(SqlSzoveg(L("SELECT VERSION();"), {}, db)),
                     SqlEgesz(L("SELECT @@innodb_buffer_pool_size DIV 1048576;"), 0, db),

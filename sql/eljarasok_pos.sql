@@ -863,6 +863,8 @@ BEGIN
   IF vnyitott > 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Van még kifizetetlen rendelés. Zárás sikertelen.';
   END IF;
+  -- The turnover summaries take the shift's lines in the same transaction.
+  CALL sp_forgosszeg_napzar(pnap, pmuszak);
   INSERT INTO rendeles (rendelesazon, rendeles, datum, muszak, asztal, pincer, cikkazon, db, ar,
                         fizetve, torolve, storno, megjegyzes, nyomtatva, konyvelve, rogzitve)
     SELECT rendelesazon, rendeles, datum, muszak, asztal, pincer, cikkazon, db, ar,

@@ -573,3 +573,44 @@ SET @vexlof_kulcs = IF(@vexlof_kulcs IS NULL, 'DO 0', CONCAT('ALTER TABLE rendel
 PREPARE vexlof_forgalom_kulcsok FROM @vexlof_kulcs;
 EXECUTE vexlof_forgalom_kulcsok;
 DEALLOCATE PREPARE vexlof_forgalom_kulcsok;
+
+
+-- ---------------------------------------------------------------------------
+-- Turnover summaries: the paid, not voided lines of the history `rendeles`
+-- added up, so that a report of years reads a few thousand sums instead of
+-- every line of the period.
+--   forgosszeg:     per month (szint 'H', kezdet the first of the month) and
+--                   per year (szint 'E', kezdet January 1st), service point
+--                   and item: quantity and amount (SUM(db), SUM(db*ar));
+--   forgosszeg_ora: per business day and hour of recording (ora 0..23, -1
+--                   for a line without a recording time): the amount.
+-- A report takes the years and months that lie whole inside its period
+-- from here and the days at its ends from the lines. The sums are exact for
+-- the lines from forgosszeg_allapot.tol on (the first of a month); without
+-- that row nothing is taken from here and the reports read the lines. The
+-- day close adds a shift's lines, the purge of old data takes them away,
+-- a restore rebuilds the sums (sp_forgosszeg_epit; sp_forgosszeg_ellenoriz
+-- lists every sum that differs from its lines).
+-- ---------------------------------------------------------------------------
+CREATE TABLE IF NOT EXISTS forgosszeg (
+  szint CHAR(1) NOT NULL,
+  kezdet DATE NOT NULL,
+  asztal INT NOT NULL,
+  cikkazon INT NOT NULL,
+  db DOUBLE NOT NULL DEFAULT 0,
+  osszar DOUBLE NOT NULL DEFAULT 0,
+  PRIMARY KEY (szint, kezdet, asztal, cikkazon)
+) ENGINE=InnoDB DEFAULT CHARSET=latin2 COLLATE=latin2_hungarian_ci;
+
+CREATE TABLE IF NOT EXISTS forgosszeg_ora (
+  datum DATE NOT NULL,
+  ora TINYINT NOT NULL,
+  osszar DOUBLE NOT NULL DEFAULT 0,
+  PRIMARY KEY (datum, ora)
+) ENGINE=InnoDB DEFAULT CHARSET=latin2 COLLATE=latin2_hungarian_ci;
+
+CREATE TABLE IF NOT EXISTS forgosszeg_allapot (
+  azon TINYINT NOT NULL,
+  tol DATE NOT NULL,
+  PRIMARY KEY (azon)
+) ENGINE=InnoDB DEFAULT CHARSET=latin2 COLLATE=latin2_hungarian_ci;

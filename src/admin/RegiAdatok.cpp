@@ -6,6 +6,7 @@
 #include "HibaKezeles.h"
 #include "KozosDB.h"
 #include "Seged.h"
+#include "Tranzakcio.h"
 #include "Uzenetek.h"
 
 namespace
@@ -30,9 +31,14 @@ QDate RegiAdatokAlapDatum(const QDate& ma)
 
 void RegiAdatokTorol(const QDate& datum)
 {
-    // sp_torol manages its own transaction: no Tranzakcio around it.
     Naploz(RegiAdatokNaploSzoveg(datum));
-    SqlFuttat(RegiAdatokUtasitas(datum));
+    // The purge and the turnover summaries' part in one transaction (the
+    // procedures join it): the sums never count lines that are gone.
+    TranzakcioIsmetel([&] {
+        SqlFuttat(RegiAdatokUtasitas(datum));
+        SqlFuttat(QStringLiteral("CALL sp_forgosszeg_torol(") + SqlDatum(datum) +
+                  QStringLiteral(");"));
+    });
 }
 
 bool RegiAdatokTorlese(QWidget* szulo)

@@ -1,7 +1,9 @@
 #pragma once
 
 // The purge of old data: logged in the action log, then left to the stored
-// procedure sp_torol, which decides what goes.
+// procedure sp_torol, which decides what goes, and in the same transaction
+// to sp_forgosszeg_torol, which takes the purged lines out of the turnover
+// summaries.
 
 #include "Kapcsolat.h"
 
@@ -14,6 +16,6 @@ QString RegiAdatokNaploSzoveg(const QDate& datum);
 QString RegiAdatokUtasitas(const QDate& datum);
 // The preset cut-off date: three months before the given day.
 QDate RegiAdatokAlapDatum(const QDate& ma = QDate::currentDate());
-// Writes the log row (Naploz) and runs the procedure on the main
-// connection. Throws DbHiba.
+// Writes the log row (Naploz) and runs the procedures on the main
+// connection in one transaction (retried after a deadlock). Throws DbHiba.
 void RegiAdatokTorol(const QDate& datum);

@@ -3,6 +3,7 @@
 #include "AdatBetolto.h"
 #include "Ansi.h"
 #include "DbHiba.h"
+#include "ForgOsszeg.h"
 #include "KozosDB.h"
 #include "Mentes.h"
 #include "MentesFormatum.h"
@@ -400,6 +401,9 @@ void adatFuttat(QSqlDatabase db, const QString& fajl, const MentesAdatok& elemze
             betolto.elvet();
             throw;
         }
+        // The turnover summaries follow the restored lines, in the same
+        // transaction (a backup may hold none, or older ones).
+        ForgOsszegUjraEpit(db);
     } catch (const DbHiba& h) {
         // A failed COMMIT says so as well.
         if (h.uzenet().endsWith(visszavonva))
@@ -425,6 +429,8 @@ void semaFuttat(QSqlDatabase db, const QString& fajl, const MentesAdatok& elemze
             }
         },
         nullptr);
+    // A script may have changed the lines: the summaries are computed anew.
+    ForgOsszegUjraEpit(db);
 }
 
 } // namespace

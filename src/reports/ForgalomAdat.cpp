@@ -2,6 +2,7 @@
 
 #include "Beall.h"
 #include "BlokkSzoveg.h"
+#include "ForgOsszeg.h"
 #include "KozosDB.h"
 #include "Seged.h"
 
@@ -201,13 +202,41 @@ QStringList ArchivumRendelesLista(int rendeles, const QDate& nap, int muszak)
 
 QString ForgOraSql(const QDate& tol, const QDate& ig, int nap)
 {
-    const QStringList sorok{L("SELECT"),          L(" ora,"),           L(" AVG(ar) ar"),
-                            L("FROM vw_forgora"), L("WHERE (nap='0')"), L("GROUP BY ora"),
-                            L("ORDER BY ora;")};
-    const QString idoszak =
-        L("(datum BETWEEN ") + SqlDatum(tol) + L(" AND ") + SqlDatum(ig) + QLatin1Char(')');
-    return WhereCsere(sorok, idoszak + L(" AND (nap=") + SqlIdez(QString::number(nap)) + L(")"),
-                      true);
+    // The turnover of each business day and hour (the hour the line was
+    // recorded) of the weekday, averaged per hour over the days: the days
+    // the summaries hold from forgosszeg_ora, the older ones and today's
+    // from their lines, as the hourly view (vw_forgora) adds them up.
+    const QString t = SqlDatum(tol), i = SqlDatum(ig), n = QString::number(nap);
+    const QString fizetett = L("(%1.fizetve='I') AND (%1.torolve='N') AND (%1.rogzitve IS NOT "
+                               "NULL) AND (WEEKDAY(%1.datum)=") +
+                             n + QLatin1Char(')');
+    return QStringList{
+        L("SELECT"),
+        L(" CONVERT(CONCAT(LPAD(d.ora, 2, '0'), '-', LPAD(d.ora + 1, 2, '0')) USING latin2) "
+          "COLLATE latin2_hungarian_ci AS ora,"),
+        L(" AVG(d.ar) ar"),
+        L("FROM (SELECT x.datum, x.ora, SUM(x.osszar) AS ar"),
+        L(" FROM (SELECT rendeles.datum, HOUR(rendeles.rogzitve) AS ora, "
+          "rendeles.db*rendeles.ar AS osszar"),
+        L(" FROM rendeles"),
+        L(" WHERE ") + fizetett.arg(L("rendeles")) + L(" AND (rendeles.datum BETWEEN ") + t +
+            L(" AND LEAST(") + i + L(", ") + ForgOsszegTol() + L(" - INTERVAL 1 DAY))"),
+        L(" UNION ALL"),
+        L(" SELECT forgosszeg_ora.datum, forgosszeg_ora.ora, forgosszeg_ora.osszar"),
+        L(" FROM forgosszeg_ora"),
+        L(" WHERE (forgosszeg_ora.ora>=0) AND (WEEKDAY(forgosszeg_ora.datum)=") + n +
+            L(") AND (forgosszeg_ora.datum BETWEEN GREATEST(") + t + L(", ") + ForgOsszegTol() +
+            L(") AND ") + i + QLatin1Char(')'),
+        L(" UNION ALL"),
+        L(" SELECT rendelma.datum, HOUR(rendelma.rogzitve), rendelma.db*rendelma.ar"),
+        L(" FROM rendelma"),
+        L(" WHERE ") + fizetett.arg(L("rendelma")) + L(" AND (rendelma.datum BETWEEN ") + t +
+            L(" AND ") + i + L(")) x"),
+        L(" GROUP BY x.datum, x.ora) d"),
+        L("GROUP BY d.ora"),
+        L("ORDER BY d.ora;"),
+    }
+        .join(QLatin1Char('\n'));
 }
 
 double OraiForgalom::atlag() const
@@ -235,22 +264,13 @@ OraiForgalom ForgOraBetolt(const QDate& tol, const QDate& ig, int nap)
 
 QString MegoszlasSql(const QDate& tol, const QDate& ig)
 {
-    // The lines are added up per item first and the sums grouped by the
-    // items' categories (the same rows as grouping the lines joined to their
-    // items, without looking up an item for every line of the period).
-    return QStringList{
-        L("SELECT"),
-        L(" cikkszam.kategoria,"),
-        L(" SUM(t.osszar) AS osszar"),
-        L("FROM (SELECT rendeles.cikkazon, SUM(rendeles.db*rendeles.ar) AS osszar"),
-        L("      FROM rendeles"),
-        L("      WHERE (rendeles.datum BETWEEN ") + SqlDatum(tol) + L(" and ") + SqlDatum(ig) +
-            L(") and (rendeles.fizetve='I') and (rendeles.torolve='N')"),
-        L("      GROUP BY rendeles.cikkazon) t"),
-        L(" STRAIGHT_JOIN cikkszam ON (t.cikkazon = cikkszam.cikkazon)"),
-        L("GROUP BY cikkszam.kategoria"),
-        L("ORDER BY 1;"),
-    }
+    // The period's turnover per item (the whole years and months from the
+    // turnover summaries) grouped by the items' categories: the same rows
+    // as grouping the lines joined to their items.
+    return (QStringList{L("SELECT"), L(" cikkszam.kategoria,"), L(" SUM(t.osszar) AS osszar")} +
+            ForgOsszegForras({L("cikkazon")}, SqlDatum(tol), SqlDatum(ig), {}, L("t")) +
+            QStringList{L(" STRAIGHT_JOIN cikkszam ON (t.cikkazon = cikkszam.cikkazon)"),
+                        L("GROUP BY cikkszam.kategoria"), L("ORDER BY 1;")})
         .join(QLatin1Char('\n'));
 }
 

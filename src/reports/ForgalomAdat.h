@@ -68,7 +68,8 @@ QStringList ArchivumRendelesLista(int rendeles, const QDate& nap, int muszak);
 // --- Hourly turnover chart -----------------------------------------------------------
 
 // The average turnover per hour of the day over the days of the period that
-// fall on the weekday `nap` (0 Monday .. 6 Sunday), from vw_forgora.
+// fall on the weekday `nap` (0 Monday .. 6 Sunday): the rows vw_forgora
+// gives, the days of the history read from the turnover summaries.
 QString ForgOraSql(const QDate& tol, const QDate& ig, int nap);
 
 struct OraiForgalom {

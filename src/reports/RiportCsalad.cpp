@@ -207,7 +207,9 @@ RForras RiportForras(Riport r, bool keskeny, const RParam& p)
             f.parameterek = {p.tol, p.ig};
         return f;
     }
-    const QStringList& sorok = keskeny && !t.sqlKeskeny.isEmpty() ? t.sqlKeskeny : t.sql;
+    const QStringList& sorok = p.mod == RMod::Idoszak && !t.sqlIdoszak.isEmpty() ? t.sqlIdoszak
+                               : keskeny && !t.sqlKeskeny.isEmpty()              ? t.sqlKeskeny
+                                                                                 : t.sql;
     const RAtiras a = p.mod == RMod::Most ? t.most : p.mod == RMod::Datum ? t.datum : t.idoszak;
     f.sql = SqlSorok(atir(t, a, sorok.join(QLatin1Char('\n')), p));
     return f;

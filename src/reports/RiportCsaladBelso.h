@@ -123,6 +123,7 @@ struct TagAdat {
     QString cimSzerv;       // the laid-out title for service charges
     QStringList sql;        // the query
     QStringList sqlKeskeny; // the narrow twin's query when it differs
+    QStringList sqlIdoszak; // the period's query when it differs from the other modes'
     QString eljaras;
     RAtiras most = RAtiras::Nincs;
     RAtiras datum = RAtiras::Nincs;

@@ -2,6 +2,7 @@
 // rewriting per mode, layouts and text list. Statements are kept one clause
 // per line: the run-time rewriting edits them by line and by text.
 
+#include "ForgOsszeg.h"
 #include "Hiba.h"
 #include "RiportCsaladBelso.h"
 
@@ -98,16 +99,26 @@ QStringList cikkOsszegek(const char* tabla, const char* fizetve)
             U(" LEFT OUTER JOIN cikkszam ON (s.cikkazon=cikkszam.cikkazon)")};
 }
 
+// The same sums over a period (:pd1 to :pd2) of the history: the years and
+// months that lie whole inside it from the turnover summaries, the rest from
+// the lines (ForgOsszeg.h); the item joined to the sums.
+QStringList cikkOsszegekIdoszak()
+{
+    return ForgOsszegForras({U("cikkazon")}, U(":pd1"), U(":pd2")) +
+           QStringList{U(" LEFT OUTER JOIN cikkszam ON (s.cikkazon=cikkszam.cikkazon)")};
+}
+
 // Per category or classification (`mezo`, joined by `join`) on the lines of
-// the day in progress, summed or per item.
-QStringList kategoriaMa(const char* mezo, const char* join, const char* csoport, bool tetelenkent)
+// the day in progress (or, `idoszak`, of a period), summed or per item.
+QStringList kategoriaMa(const char* mezo, const char* join, const char* csoport, bool tetelenkent,
+                        bool idoszak = false)
 {
     QStringList l = S({"SELECT"});
     l << U(" ") + U(mezo) + U(" AS kategoria,");
     if (tetelenkent)
         l << S({" cikkszam.cikkszam,", " cikkszam.cikkszam_nev,", " SUM(s.db) AS db,"});
     l << U(" SUM(s.osszar) AS osszar");
-    l << cikkOsszegek("rendelma", fizetettMa);
+    l << (idoszak ? cikkOsszegekIdoszak() : cikkOsszegek("rendelma", fizetettMa));
     l << U(join);
     if (tetelenkent) {
         l << U("GROUP BY ") + U(csoport) + U(",cikkszam.cikkszam,cikkszam.cikkszam_nev");
@@ -373,8 +384,10 @@ QList<TagAdat> tablaEpit()
                  .cim = U("Forgalom besorolásonként"),
                  .sql = kategoriaMa("besorolas.besorolas_nev", besorolasJoin,
                                     "besorolas.besorolas_nev", false),
+                 .sqlIdoszak = kategoriaMa("besorolas.besorolas_nev", besorolasJoin,
+                                           "besorolas.besorolas_nev", false, true),
                  .datum = RAtiras::CsereDatum,
-                 .idoszak = RAtiras::Idoszak,
+                 .idoszak = RAtiras::Parameterek,
                  .szeles = osszegLista(GFej::IdoszakSor, "besorolás", "kategoria"),
                  .szoveg = SzovegDef{.cim = U("Forgalom besorolásonként"),
                                      .fej = SFej::Besorolas,
@@ -388,8 +401,10 @@ QList<TagAdat> tablaEpit()
                  .cim = U("Forgalom besorolásonként (részletes)"),
                  .sql = kategoriaMa("besorolas.besorolas_nev", besorolasJoin,
                                     "besorolas.besorolas_nev", true),
+                 .sqlIdoszak = kategoriaMa("besorolas.besorolas_nev", besorolasJoin,
+                                           "besorolas.besorolas_nev", true, true),
                  .datum = RAtiras::CsereDatum,
-                 .idoszak = RAtiras::Idoszak,
+                 .idoszak = RAtiras::Parameterek,
                  .szeles = tetelLista(GFej::IdoszakSor, true),
                  .szoveg = tetelSzoveg(SFej::BesorolasR)};
 
@@ -468,12 +483,11 @@ QList<TagAdat> tablaEpit()
     // --- A period ------------------------------------------------------------------
     t << TagAdat{.tag = {Riport::EgyAsztal3, U("rpt_EgyAsztal3"), U("qrEgyAsztal3"), {M::Idoszak}},
                  .cim = U("Fodrászok forgalma"),
-                 .sql = S({"SELECT", " asztal.asztal_nev,", " s.osszar",
-                           "FROM (SELECT rendeles.asztal, SUM(rendeles.db*rendeles.ar) AS osszar",
-                           " FROM rendeles", fizetett, " GROUP BY rendeles.asztal) s",
-                           " LEFT OUTER JOIN asztal ON (s.asztal=asztal.asztal)",
+                 .sql = S({"SELECT", " asztal.asztal_nev,", " s.osszar"}) +
+                        ForgOsszegForras({U("asztal")}, U(":pd1"), U(":pd2")) +
+                        S({" LEFT OUTER JOIN asztal ON (s.asztal=asztal.asztal)",
                            "ORDER BY asztal.asztal_nev,s.asztal;"}),
-                 .idoszak = RAtiras::Idoszak,
+                 .idoszak = RAtiras::Parameterek,
                  .szeles = osszegLista(GFej::Mod, "asztal", "asztal_nev"),
                  .szoveg = SzovegDef{.cim = U("Forgalom asztalonként"),
                                      .fej = SFej::Idoszak,
@@ -486,15 +500,15 @@ QList<TagAdat> tablaEpit()
         .cim = U("Forgalom tételenként"),
         .sql = S({"SELECT", " cikkszam.kategoria,", " cikkszam.cikkszam,",
                   " cikkszam.cikkszam_nev,", " SUM(s.db) AS db,", " SUM(s.osszar) AS osszar"}) +
-               cikkOsszegek("rendeles", fizetett) +
+               cikkOsszegekIdoszak() +
                S({"GROUP BY cikkszam.kategoria,cikkszam.cikkszam,cikkszam.cikkszam_nev",
                   "ORDER BY cikkszam.kategoria,cikkszam.cikkszam,cikkszam.cikkszam_nev;"}),
         .sqlKeskeny = S({"SELECT", " cikkszam.cikkszam,", " cikkszam.cikkszam_nev,",
                          " SUM(s.db) AS db,", " SUM(s.osszar) AS osszar"}) +
-                      cikkOsszegek("rendeles", fizetett) +
+                      cikkOsszegekIdoszak() +
                       S({"GROUP BY cikkszam.cikkszam,cikkszam.cikkszam_nev",
                          "ORDER BY cikkszam.cikkszam,cikkszam.cikkszam_nev;"}),
-        .idoszak = RAtiras::Idoszak,
+        .idoszak = RAtiras::Parameterek,
         .szeles = tetelLista(GFej::Mod, true),
         .keskeny = {tetelLista(GFej::Mod, false)},
         .szoveg =
@@ -510,12 +524,12 @@ QList<TagAdat> tablaEpit()
                  .cim = U("Forgalom kategóriánként"),
                  .sql =
                      S({"SELECT", " cikkat.cikkat_nev AS kategoria,", " SUM(s.osszar) AS osszar"}) +
-                     cikkOsszegek("rendeles", fizetett) +
+                     cikkOsszegekIdoszak() +
                      S({cikkatJoin, "GROUP BY cikkat.cikkat_nev", "ORDER BY cikkat.cikkat_nev;"}),
                  .sqlKeskeny = S({"SELECT", " cikkszam.kategoria,", " SUM(s.osszar) AS osszar"}) +
-                               cikkOsszegek("rendeles", fizetett) +
+                               cikkOsszegekIdoszak() +
                                S({"GROUP BY cikkszam.kategoria", "ORDER BY cikkszam.kategoria;"}),
-                 .idoszak = RAtiras::Idoszak,
+                 .idoszak = RAtiras::Parameterek,
                  .szeles = osszegLista(GFej::Mod, "kategória", "kategoria"),
                  .szoveg = SzovegDef{.cim = U("Forgalom kategoriánként"),
                                      .fej = SFej::Idoszak,

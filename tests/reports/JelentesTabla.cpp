@@ -2,8 +2,11 @@
 
 #include "ForgalomAdat.h"
 #include "JutalekAdat.h"
+#include "KozosDB.h"
 #include "RiportCsalad.h"
 #include "Seged.h"
+
+#include <QSqlRecord>
 
 namespace
 {
@@ -37,13 +40,6 @@ QList<Jelentes> Jelentesek(const QDate& tol, const QDate& ig, const TortenetBeal
                                   "(rendeles.cikkazon<>-1)");
     const QString sztorno = p + L(" AND (rendeles.torolve='I')");
     const QString kedv = L(" AND (rendeles.cikkazon=") + QString::number(b.kedvCikk()) + L(")");
-
-    // Sums per key first ("elore"): the lines of the period added up by
-    // `kulcs` into the named columns, as the derived table s.
-    auto elore = [&](const QString& kulcs, const QString& ertekek) {
-        return L("(SELECT ") + kulcs + L(", ") + ertekek + L(" FROM rendeles ") + fizetett +
-               L(" GROUP BY ") + kulcs + L(") s");
-    };
 
     // The report family's period statements exactly as its members run them
     // (RiportUtasitas, the wide layouts), then the commission report's, the
@@ -104,21 +100,16 @@ QList<Jelentes> Jelentesek(const QDate& tol, const QDate& ig, const TortenetBeal
          csalad(Riport::HetNap),
          alap(L("rendeles.datum"), osszeg),
          {}},
-        // The commission report's statement on the view: the view gives one
-        // row per sold line, so the names and rates are looked up and the
+        // The commission report's statement, and the one it ran before on its
+        // view: one row per sold line, the names and rates looked up and the
         // groups formed line by line.
-        {L("Jutalék számítás (vw_jutalekszamol)"), JutalekSzamitasSql(-1, tol, ig),
+        {L("Jutalék számítás (JutalekSzamitasSql)"), JutalekSzamitasSql(-1, tol, ig),
          alap(L("rendeles.asztal, rendeles.cikkazon"), dbOsszeg),
-         L("SELECT s.asztal, a.asztal_nev, b.besorolas_nev, COALESCE(j.szazalek, 0) AS szazalek, "
-           "SUM(s.osszar) osszar, SUM(s.db * COALESCE(c.bekerules, 0)) bekerules, SUM((s.osszar - "
-           "s.db * COALESCE(c.bekerules, 0)) * COALESCE(j.szazalek, 0) / 100) jutalek FROM ") +
-             elore(L("rendeles.asztal, rendeles.cikkazon"),
-                   L("SUM(rendeles.db) AS db, SUM(rendeles.db*rendeles.ar) AS osszar")) +
-             L(" LEFT OUTER JOIN asztal a ON (s.asztal = a.asztal) LEFT OUTER JOIN cikkszam c ON "
-               "(s.cikkazon = c.cikkazon) LEFT OUTER JOIN besorolas b ON (c.besorolas = "
-               "b.besorolas) LEFT OUTER JOIN jutalek j ON (j.asztal = s.asztal) AND (j.besorolas "
-               "= c.besorolas) GROUP BY s.asztal, a.asztal_nev, b.besorolas_nev, "
-               "COALESCE(j.szazalek, 0) ORDER BY 2,1,3;")},
+         L("SELECT asztal, asztal_nev, besorolas_nev, szazalek, SUM(osszar) osszar, "
+           "SUM(bekerules) bekerules, SUM(jutalek) jutalek FROM vw_jutalekszamol WHERE (datum "
+           "BETWEEN ") +
+             SqlDatum(tol) + L(" AND ") + SqlDatum(ig) +
+             L(") GROUP BY asztal,asztal_nev,besorolas_nev,szazalek ORDER BY 2,1,3;")},
         {L("Óránkénti megoszlás, hétfő (vw_forgora)"),
          ForgOraSql(tol, ig, 0),
          L("SELECT rendeles.datum, HOUR(rendeles.rogzitve), SUM(rendeles.db*rendeles.ar) FROM "
@@ -130,4 +121,25 @@ QList<Jelentes> Jelentesek(const QDate& tol, const QDate& ig, const TortenetBeal
          alap(L("rendeles.cikkazon"), osszeg),
          {}},
     };
+}
+
+QStringList JelentesSorok(const QString& sql)
+{
+    QSqlQuery q = SqlNyit(sql);
+    QStringList l;
+    while (q.next()) {
+        QStringList s;
+        const QSqlRecord r = q.record();
+        for (int i = 0; i < r.count(); ++i) {
+            const QVariant v = r.value(i);
+            if (v.isNull())
+                s << QStringLiteral("NULL");
+            else if (v.metaType().id() == QMetaType::Double)
+                s << QString::number(v.toDouble(), 'f', 6);
+            else
+                s << v.toString();
+        }
+        l << s.join(QLatin1Char('|'));
+    }
+    return l;
 }

@@ -115,4 +115,7 @@ SELECT t.i, IF(t.v < 5, 0, t.o + 1), {ELSO} + INTERVAL t.nap DAY, IF(t.p * 2 < {
         sorok.replace(QLatin1String(jel), ertek);
     futtat(sorok);
     futtat(QStringLiteral("ANALYZE TABLE rendeles;"));
+    // The turnover summaries of the history, as a restore leaves them.
+    futtat(QStringLiteral("CALL sp_forgosszeg_epit();"));
+    futtat(QStringLiteral("ANALYZE TABLE forgosszeg, forgosszeg_ora;"));
 }

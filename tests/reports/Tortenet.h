@@ -5,7 +5,8 @@
 // classifications, categories, items with recipes of stock holders,
 // commission rates, the discount and service-charge items in the settings)
 // and ten years (by default) of closed shifts with their order lines in
-// `rendeles`. Deterministic: the same settings give the same rows.
+// `rendeles`, and the turnover summaries of those lines (ForgOsszeg.h).
+// Deterministic: the same settings give the same rows.
 //
 // The lines follow the shape of a busy salon: about 2.1 lines per order,
 // two shifts a day, orders spread over the opening hours 8:00 to 19:00,

@@ -10,6 +10,8 @@ target_link_libraries(vexlof_tortenet PUBLIC vexlof_data vexlof_forgalom_mag vex
 
 vexlof_add_test(test_forgalom_sql SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_forgalom_sql.cpp
   LIBS vexlof_forgalom_mag vexlof_tortenet DB)
+vexlof_add_test(test_forgalom_osszeg SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_forgalom_osszeg.cpp
+  LIBS vexlof_tortenet vexlof_admin DB)
 vexlof_add_test(test_forgalom_adat SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_forgalom_adat.cpp
   LIBS vexlof_forgalom_mag DB)
 vexlof_add_test(test_forgalom_ablak SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_forgalom_ablak.cpp

@@ -41,27 +41,9 @@ BEGIN
    ORDER BY g.gyujto_kod, g.gyujto;
 END)";
 
-// Every row of a statement as one text; numbers to 6 decimals, so that
-// adding up in another order does not count as a difference.
 QStringList sorok(const QString& sql)
 {
-    QSqlQuery q = SqlNyit(sql);
-    QStringList l;
-    while (q.next()) {
-        QStringList s;
-        const QSqlRecord r = q.record();
-        for (int i = 0; i < r.count(); ++i) {
-            const QVariant v = r.value(i);
-            if (v.isNull())
-                s << QStringLiteral("NULL");
-            else if (v.metaType().id() == QMetaType::Double)
-                s << QString::number(v.toDouble(), 'f', 6);
-            else
-                s << v.toString();
-        }
-        l << s.join(QLatin1Char('|'));
-    }
-    return l;
+    return JelentesSorok(sql);
 }
 
 QStringList kulcsok()
