@@ -254,66 +254,50 @@ CREATE PROCEDURE sp_forgosszeg_ellenoriz()
 BEGIN
   DECLARE vtol DATE DEFAULT NULL;
   SET vtol = COALESCE((SELECT tol FROM forgosszeg_allapot WHERE azon = 1), '9999-01-01');
-  DROP TEMPORARY TABLE IF EXISTS tmp_fo_sorok, tmp_fo_ev, tmp_fo_ora, tmp_fo_elteres;
-  -- The lines' own sums, in tables shaped like the summaries.
-  CREATE TEMPORARY TABLE tmp_fo_sorok LIKE forgosszeg;
-  CREATE TEMPORARY TABLE tmp_fo_ev LIKE forgosszeg;
-  CREATE TEMPORARY TABLE tmp_fo_ora LIKE forgosszeg_ora;
-  CREATE TEMPORARY TABLE tmp_fo_elteres (
-    szint CHAR(1) NOT NULL,
-    kezdet DATE NOT NULL,
-    asztal INT NOT NULL,
-    cikkazon INT NOT NULL,
-    osszeg_db DOUBLE,
-    osszeg_osszar DOUBLE,
-    sorok_db DOUBLE,
-    sorok_osszar DOUBLE);
-  INSERT INTO tmp_fo_sorok (szint, kezdet, asztal, cikkazon, db, osszar)
-    SELECT 'H', r.datum - INTERVAL (DAYOFMONTH(r.datum) - 1) DAY, r.asztal, r.cikkazon,
-           SUM(r.db), SUM(r.db * r.ar)
-      FROM rendeles r
-     WHERE r.fizetve = 'I' AND r.torolve = 'N' AND r.datum >= vtol
-     GROUP BY 2, 3, 4;
-  INSERT INTO tmp_fo_ev (szint, kezdet, asztal, cikkazon, db, osszar)
-    SELECT 'E', MAKEDATE(YEAR(h.kezdet), 1), h.asztal, h.cikkazon, SUM(h.db), SUM(h.osszar)
-      FROM tmp_fo_sorok h
-     GROUP BY 2, 3, 4;
-  INSERT INTO tmp_fo_sorok SELECT * FROM tmp_fo_ev;
-  INSERT INTO tmp_fo_ora (datum, ora, osszar)
-    SELECT r.datum, COALESCE(HOUR(r.rogzitve), -1), SUM(r.db * r.ar)
-      FROM rendeles r
-     WHERE r.fizetve = 'I' AND r.torolve = 'N' AND r.datum >= vtol
-     GROUP BY 1, 2;
-  -- Sums of the lines missing from the summaries or stored otherwise, and
-  -- stored sums of no lines.
-  INSERT INTO tmp_fo_elteres
-    SELECT t.szint, t.kezdet, t.asztal, t.cikkazon, f.db, f.osszar, t.db, t.osszar
-      FROM tmp_fo_sorok t
-      LEFT OUTER JOIN forgosszeg f
-        ON (f.szint = t.szint AND f.kezdet = t.kezdet AND f.asztal = t.asztal
-            AND f.cikkazon = t.cikkazon)
-     WHERE f.szint IS NULL OR ABS(f.db - t.db) > 0.0001 OR ABS(f.osszar - t.osszar) > 0.0001;
-  INSERT INTO tmp_fo_elteres
-    SELECT f.szint, f.kezdet, f.asztal, f.cikkazon, f.db, f.osszar, NULL, NULL
-      FROM forgosszeg f
-      LEFT OUTER JOIN tmp_fo_sorok t
-        ON (t.szint = f.szint AND t.kezdet = f.kezdet AND t.asztal = f.asztal
-            AND t.cikkazon = f.cikkazon)
-     WHERE f.kezdet >= vtol AND t.szint IS NULL;
-  INSERT INTO tmp_fo_elteres
-    SELECT 'O', t.datum, t.ora, 0, IF(o.datum IS NULL, NULL, 0), o.osszar, 0, t.osszar
-      FROM tmp_fo_ora t
-      LEFT OUTER JOIN forgosszeg_ora o ON (o.datum = t.datum AND o.ora = t.ora)
-     WHERE o.datum IS NULL OR ABS(o.osszar - t.osszar) > 0.0001;
-  INSERT INTO tmp_fo_elteres
-    SELECT 'O', o.datum, o.ora, 0, 0, o.osszar, NULL, NULL
-      FROM forgosszeg_ora o
-      LEFT OUTER JOIN tmp_fo_ora t ON (t.datum = o.datum AND t.ora = o.ora)
-     WHERE o.datum >= vtol AND t.datum IS NULL;
-  SELECT szint, kezdet, asztal, cikkazon, osszeg_db, osszeg_osszar, sorok_db, sorok_osszar
-    FROM tmp_fo_elteres
-   ORDER BY szint, kezdet, asztal, cikkazon;
-  DROP TEMPORARY TABLE tmp_fo_sorok, tmp_fo_ev, tmp_fo_ora, tmp_fo_elteres;
+  -- The lines' own sums set against the stored ones, both ways: sums of the
+  -- lines missing from the summaries or stored otherwise, and stored sums of
+  -- no lines. One statement on derived tables (no temporary tables, so that
+  -- it runs the same on every node of a cluster).
+  SELECT t.szint, t.kezdet, t.asztal, t.cikkazon, f.db, f.osszar, t.db, t.osszar
+    FROM (SELECT 'H' AS szint, r.datum - INTERVAL (DAYOFMONTH(r.datum) - 1) DAY AS kezdet,
+                 r.asztal, r.cikkazon, SUM(r.db) AS db, SUM(r.db * r.ar) AS osszar
+            FROM rendeles r
+           WHERE r.fizetve = 'I' AND r.torolve = 'N' AND r.datum >= vtol
+           GROUP BY 2, 3, 4
+          UNION ALL
+          SELECT 'E', MAKEDATE(YEAR(r.datum), 1), r.asztal, r.cikkazon, SUM(r.db),
+                 SUM(r.db * r.ar)
+            FROM rendeles r
+           WHERE r.fizetve = 'I' AND r.torolve = 'N' AND r.datum >= vtol
+           GROUP BY 2, 3, 4) t
+    LEFT OUTER JOIN forgosszeg f
+      ON (f.szint = t.szint AND f.kezdet = t.kezdet AND f.asztal = t.asztal
+          AND f.cikkazon = t.cikkazon)
+   WHERE f.szint IS NULL OR ABS(f.db - t.db) > 0.0001 OR ABS(f.osszar - t.osszar) > 0.0001
+  UNION ALL
+  SELECT f.szint, f.kezdet, f.asztal, f.cikkazon, f.db, f.osszar, NULL, NULL
+    FROM forgosszeg f
+   WHERE f.kezdet >= vtol
+     AND NOT EXISTS (SELECT 1 FROM rendeles r
+                      WHERE r.fizetve = 'I' AND r.torolve = 'N' AND r.asztal = f.asztal
+                        AND r.cikkazon = f.cikkazon AND r.datum >= f.kezdet
+                        AND r.datum < f.kezdet + INTERVAL IF(f.szint = 'E', 12, 1) MONTH)
+  UNION ALL
+  SELECT 'O', t.datum, t.ora, 0, IF(o.datum IS NULL, NULL, 0), o.osszar, 0, t.osszar
+    FROM (SELECT r.datum, COALESCE(HOUR(r.rogzitve), -1) AS ora, SUM(r.db * r.ar) AS osszar
+            FROM rendeles r
+           WHERE r.fizetve = 'I' AND r.torolve = 'N' AND r.datum >= vtol
+           GROUP BY 1, 2) t
+    LEFT OUTER JOIN forgosszeg_ora o ON (o.datum = t.datum AND o.ora = t.ora)
+   WHERE o.datum IS NULL OR ABS(o.osszar - t.osszar) > 0.0001
+  UNION ALL
+  SELECT 'O', o.datum, o.ora, 0, 0, o.osszar, NULL, NULL
+    FROM forgosszeg_ora o
+   WHERE o.datum >= vtol
+     AND NOT EXISTS (SELECT 1 FROM rendeles r
+                      WHERE r.fizetve = 'I' AND r.torolve = 'N' AND r.datum = o.datum
+                        AND COALESCE(HOUR(r.rogzitve), -1) = o.ora)
+  ORDER BY 1, 2, 3, 4;
 END$$
 DELIMITER ;
 
