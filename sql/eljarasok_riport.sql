@@ -277,11 +277,20 @@ BEGIN
   UNION ALL
   SELECT f.szint, f.kezdet, f.asztal, f.cikkazon, f.db, f.osszar, NULL, NULL
     FROM forgosszeg f
-   WHERE f.kezdet >= vtol
-     AND NOT EXISTS (SELECT 1 FROM rendeles r
-                      WHERE r.fizetve = 'I' AND r.torolve = 'N' AND r.asztal = f.asztal
-                        AND r.cikkazon = f.cikkazon AND r.datum >= f.kezdet
-                        AND r.datum < f.kezdet + INTERVAL IF(f.szint = 'E', 12, 1) MONTH)
+    LEFT OUTER JOIN
+         (SELECT 'H' AS szint, r.datum - INTERVAL (DAYOFMONTH(r.datum) - 1) DAY AS kezdet,
+                 r.asztal, r.cikkazon
+            FROM rendeles r
+           WHERE r.fizetve = 'I' AND r.torolve = 'N' AND r.datum >= vtol
+           GROUP BY 2, 3, 4
+          UNION ALL
+          SELECT 'E', MAKEDATE(YEAR(r.datum), 1), r.asztal, r.cikkazon
+            FROM rendeles r
+           WHERE r.fizetve = 'I' AND r.torolve = 'N' AND r.datum >= vtol
+           GROUP BY 2, 3, 4) t
+      ON (t.szint = f.szint AND t.kezdet = f.kezdet AND t.asztal = f.asztal
+          AND t.cikkazon = f.cikkazon)
+   WHERE f.kezdet >= vtol AND t.szint IS NULL
   UNION ALL
   SELECT 'O', t.datum, t.ora, 0, IF(o.datum IS NULL, NULL, 0), o.osszar, 0, t.osszar
     FROM (SELECT r.datum, COALESCE(HOUR(r.rogzitve), -1) AS ora, SUM(r.db * r.ar) AS osszar
@@ -293,10 +302,13 @@ BEGIN
   UNION ALL
   SELECT 'O', o.datum, o.ora, 0, 0, o.osszar, NULL, NULL
     FROM forgosszeg_ora o
-   WHERE o.datum >= vtol
-     AND NOT EXISTS (SELECT 1 FROM rendeles r
-                      WHERE r.fizetve = 'I' AND r.torolve = 'N' AND r.datum = o.datum
-                        AND COALESCE(HOUR(r.rogzitve), -1) = o.ora)
+    LEFT OUTER JOIN
+         (SELECT r.datum, COALESCE(HOUR(r.rogzitve), -1) AS ora
+            FROM rendeles r
+           WHERE r.fizetve = 'I' AND r.torolve = 'N' AND r.datum >= vtol
+           GROUP BY 1, 2) t
+      ON (t.datum = o.datum AND t.ora = o.ora)
+   WHERE o.datum >= vtol AND t.datum IS NULL
   ORDER BY 1, 2, 3, 4;
 END$$
 DELIMITER ;
