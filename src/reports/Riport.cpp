@@ -830,6 +830,7 @@ private:
             t.igazit = e.igazit;
             t.vastag = e.vastag;
             t.betu = fe.betu;
+            t.illeszt = e.illeszt;
             switch (e.tipus) {
             case RElem::Cimke:
                 t.szoveg = e.szoveg;

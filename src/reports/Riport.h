@@ -124,6 +124,9 @@ struct RElem {
     int vastag = 2; // line width of frames and rules
     QString nev;    // switched by RiportDef::elemLathato
     bool lathato = true;
+    // A text wider than its box is drawn in a smaller font (down to
+    // RIllesztMin of its size) instead of being clipped.
+    bool illeszt = false;
     QImage kep;
     std::function<bool(const RSor&)> feltetel; // printed only when it holds
 
@@ -155,6 +158,11 @@ struct RElem {
     RElem& meret(double pt)
     {
         betu.meret = pt;
+        return *this;
+    }
+    RElem& illesztve(bool b = true)
+    {
+        illeszt = b;
         return *this;
     }
     RElem& vonalVastag(int v)
@@ -275,8 +283,12 @@ struct RTetel {
     RBetu betu; // resolved: size and family set
     Qt::Alignment igazit;
     int vastag = 0;
-    int kep = -1; // index into RDokumentum::kepek
+    int kep = -1;         // index into RDokumentum::kepek
+    bool illeszt = false; // shrink to the box's width rather than clip
 };
+
+// How far a fitted text may shrink (a share of its font size).
+constexpr double RIllesztMin = 0.6;
 
 struct RLap {
     int szeles = 0, magas = 0;

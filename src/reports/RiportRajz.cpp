@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -52,6 +53,21 @@ void RiportLapRajzol(QPainter& p, const RDokumentum& doc, int lap, double pont)
                 p.setFont(f);
             }
             p.setPen(Qt::black);
+            if (t.illeszt) {
+                // Measured in the painter's own font: the same shrink on the
+                // screen, the printer and the PDF.
+                const double szeles =
+                    QFontMetricsF(p.font(), p.device()).horizontalAdvance(t.szoveg);
+                if (szeles > r.width() && szeles > 0) {
+                    p.save();
+                    QFont f = p.font();
+                    f.setPointSizeF(meret * std::max(RIllesztMin, r.width() / szeles * 0.98));
+                    p.setFont(f);
+                    p.drawText(r, int(t.igazit) | Qt::TextSingleLine, t.szoveg);
+                    p.restore();
+                    break;
+                }
+            }
             p.drawText(r, int(t.igazit) | Qt::TextSingleLine, t.szoveg);
             break;
         }

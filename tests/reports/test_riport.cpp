@@ -124,6 +124,7 @@ private Q_SLOTS:
     void szamitottMezokEsKapcsolas();
     void forrasUtasitas();
     void pdfFejEsOldalak();
+    void illesztettFelirat();
 };
 
 void TestRiport::csoportokEsOsszegek()
@@ -475,6 +476,48 @@ void TestRiport::pdfFejEsOldalak()
     const QImage k = RiportLapKep(doc, 1, 100);
     QCOMPARE(k.width(), qRound(750 * 100 / 254.0));
     QCOMPARE(k.height(), qRound(doc.lapok.at(1).magas * 100 / 254.0));
+}
+
+// The first and last columns of a page picture with ink on them.
+QPair<int, int> tintaSzelei(const QImage& k)
+{
+    int bal = k.width(), jobb = -1;
+    for (int y = 0; y < k.height(); ++y)
+        for (int x = 0; x < k.width(); ++x)
+            if (qGray(k.pixel(x, y)) < 128) {
+                bal = std::min(bal, x);
+                jobb = std::max(jobb, x);
+            }
+    return {bal, jobb};
+}
+
+void TestRiport::illesztettFelirat()
+{
+    // A salon's name wider than its box: clipped at both edges as it is,
+    // drawn smaller and whole when the label is fitted.
+    const QString nev = QStringLiteral("Tündérhaj Szépségszalon");
+    for (const bool illeszt : {false, true}) {
+        RiportDef d(QStringLiteral("fej"));
+        d.lapFejlec = RSav(
+            80, {RCimke(150, 10, 420, 60, nev).kozepre().felkover().meret(11).illesztve(illeszt)});
+        const RDokumentum doc = RiportKeszit(d, RAdat());
+        const QRect hely = doc.lapok.at(0).tetelek.at(0).hely;
+        const double px = 203 / 254.0;
+        const int dobozBal = qRound(hely.left() * px), dobozJobb = qRound((hely.right() + 1) * px);
+        const auto [bal, jobb] = tintaSzelei(RiportLapKep(doc, 0, 203));
+        QVERIFY(jobb > bal);
+        if (illeszt) {
+            QVERIFY2(bal > dobozBal + 1 && jobb < dobozJobb - 1,
+                     qPrintable(QStringLiteral("%1..%2 in %3..%4")
+                                    .arg(bal)
+                                    .arg(jobb)
+                                    .arg(dobozBal)
+                                    .arg(dobozJobb)));
+        } else {
+            // Centred and too wide: cut at the box's left edge.
+            QVERIFY2(bal <= dobozBal + 1, qPrintable(QString::number(bal)));
+        }
+    }
 }
 
 QTEST_MAIN(TestRiport)
