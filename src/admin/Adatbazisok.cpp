@@ -37,6 +37,9 @@ namespace
 const QString iniSzakasz = QStringLiteral("frm_Adatbazis");
 const QString sqlSzuro = QStringLiteral("SQL fájl (*.sql)");
 const QString zipSzuro = QStringLiteral("Tömörített SQL fájl (*.zip)");
+// Opening a backup shows both kinds at once: the operator need not know
+// which kind the backup was written as.
+const QString mentesSzuro = QStringLiteral("Biztonsági mentés (*.sql *.zip)");
 const QString eszkozFelirat = QStringLiteral("mariadb-dump program helye");
 
 Tfrm_Adatbazis::FajlKerdes& fajlKerdesFv()
@@ -404,8 +407,10 @@ void Tfrm_Adatbazis::visszaallitas()
     if (sor < 0)
         return;
     const KapcsolatAdat adat = m_model->sor(sor).adat;
-    const QString fajl = fajlKerdes(false, QStringLiteral("Adatbázis visszaállítás"),
-                                    sqlSzuro + QStringLiteral(";;") + zipSzuro, MentesMappa());
+    const QString fajl =
+        fajlKerdes(false, QStringLiteral("Adatbázis visszaállítás"),
+                   mentesSzuro + QStringLiteral(";;") + sqlSzuro + QStringLiteral(";;") + zipSzuro,
+                   MentesMappa());
     if (fajl.isEmpty())
         return;
     MentesMappaMegjegyez(fajl);

@@ -549,6 +549,8 @@ void TestAdatbazisAblakok::mentesEsVisszaallitasAblakbol()
         // "No" leaves the data alone.
         m_valasz = false;
         w.aRestore->trigger();
+        QCOMPARE(m_szuro, QStringLiteral("Biztonsági mentés (*.sql *.zip);;SQL fájl (*.sql);;"
+                                         "Tömörített SQL fájl (*.zip)"));
         QCOMPARE(m_fajlKerdesek.last(),
                  qMakePair(false, QStringLiteral("Adatbázis visszaállítás")));
         QCOMPARE(utolso().tipus, UzenetAdat::Kerdes);
