@@ -914,6 +914,8 @@ BEGIN
     SET vtranz = 1;
   END IF;
   DELETE FROM rendeles WHERE datum < pdatum;
+  -- The turnover summaries lose the same lines in the same transaction.
+  CALL sp_forgosszeg_torol(pdatum);
   DELETE FROM elojegyzes WHERE datum < pdatum;
   DELETE FROM naplo WHERE datum < pdatum;
   DELETE FROM naplezar WHERE nap < pdatum AND lezarva = 'I';

@@ -195,7 +195,9 @@ DELIMITER ;
 
 -- The purge's part, after the lines before pdatum left the history: the
 -- sums of the months and years before it go, the month and the year that
--- pdatum cuts are added up again from the lines that stay.
+-- pdatum cuts are added up again from the lines that stay. Runs inside the
+-- purge's transaction (sp_torol); it opens none of its own, which would
+-- commit the purge's half-done work.
 DROP PROCEDURE IF EXISTS sp_forgosszeg_torol;
 DELIMITER $$
 CREATE PROCEDURE sp_forgosszeg_torol(
@@ -204,20 +206,8 @@ BEGIN
   DECLARE vho DATE;
   DECLARE vev DATE;
   DECLARE vn INT;
-  DECLARE vtranz INT DEFAULT 0;
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION
-  BEGIN
-    IF vtranz = 1 THEN
-      ROLLBACK;
-    END IF;
-    RESIGNAL;
-  END;
   IF pdatum IS NULL THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Hiányzó dátum.';
-  END IF;
-  IF @@autocommit = 1 THEN
-    START TRANSACTION;
-    SET vtranz = 1;
   END IF;
   SET vho = pdatum - INTERVAL (DAYOFMONTH(pdatum) - 1) DAY;
   SET vev = MAKEDATE(YEAR(pdatum), 1);
@@ -235,9 +225,6 @@ BEGIN
       FROM forgosszeg h
      WHERE h.szint = 'H' AND h.kezdet BETWEEN vev AND vev + INTERVAL 11 MONTH
      GROUP BY h.asztal, h.cikkazon;
-  IF vtranz = 1 THEN
-    COMMIT;
-  END IF;
 END$$
 DELIMITER ;
 

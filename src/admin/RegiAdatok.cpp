@@ -32,13 +32,9 @@ QDate RegiAdatokAlapDatum(const QDate& ma)
 void RegiAdatokTorol(const QDate& datum)
 {
     Naploz(RegiAdatokNaploSzoveg(datum));
-    // The purge and the turnover summaries' part in one transaction (the
-    // procedures join it): the sums never count lines that are gone.
-    TranzakcioIsmetel([&] {
-        SqlFuttat(RegiAdatokUtasitas(datum));
-        SqlFuttat(QStringLiteral("CALL sp_forgosszeg_torol(") + SqlDatum(datum) +
-                  QStringLiteral(");"));
-    });
+    // sp_torol takes the purged lines out of the turnover summaries too, in
+    // the same transaction: the sums never count lines that are gone.
+    TranzakcioIsmetel([&] { SqlFuttat(RegiAdatokUtasitas(datum)); });
 }
 
 bool RegiAdatokTorlese(QWidget* szulo)

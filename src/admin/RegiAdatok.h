@@ -1,9 +1,8 @@
 #pragma once
 
 // The purge of old data: logged in the action log, then left to the stored
-// procedure sp_torol, which decides what goes, and in the same transaction
-// to sp_forgosszeg_torol, which takes the purged lines out of the turnover
-// summaries.
+// procedure sp_torol, which decides what goes and takes the purged lines out
+// of the turnover summaries in the same transaction (sp_forgosszeg_torol).
 
 #include "Kapcsolat.h"
 

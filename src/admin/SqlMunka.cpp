@@ -1,6 +1,7 @@
 #include "SqlMunka.h"
 
 #include "DbHiba.h"
+#include "ForgOsszeg.h"
 #include "Kapcsolat.h"
 #include "KozosDB.h"
 #include "Seged.h"
@@ -179,6 +180,17 @@ public:
             if (m_munka->m_megszakitva)
                 u = QStringLiteral("A lekérdezés megszakítva.");
             emit m_munka->hiba(u);
+        }
+        // Whatever part of the text ran, the turnover summaries follow the
+        // lines it may have changed.
+        if (ForgOsszegErintheti(sql)) {
+            try {
+                ForgOsszegUjraEpit(kapcsolat());
+            } catch (const Hiba& h) {
+                emit m_munka->hiba(
+                    QStringLiteral("A forgalmi összesítők újraszámolása nem sikerült: ") +
+                    h.uzenet());
+            }
         }
         emit m_munka->vege();
     }

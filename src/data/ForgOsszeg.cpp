@@ -2,6 +2,7 @@
 
 #include "KozosDB.h"
 
+#include <QRegularExpression>
 #include <QSqlRecord>
 
 namespace
@@ -109,4 +110,14 @@ QStringList ForgOsszegElteresek(QSqlDatabase db)
                  L(" <> ") + szam(r.value(6)) + L(" / ") + szam(r.value(7));
     }
     return l;
+}
+
+bool ForgOsszegErintheti(const QString& sql)
+{
+    static const QRegularExpression tabla(QStringLiteral("(?<![\\w$])`?rendeles`?(?![\\w$])"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ir(
+        QStringLiteral("\\b(INSERT|UPDATE|DELETE|REPLACE|TRUNCATE|LOAD|ALTER|DROP|RENAME|CALL)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return sql.contains(tabla) && sql.contains(ir);
 }

@@ -46,3 +46,9 @@ bool ForgOsszegUjraEpit(QSqlDatabase db = Kapcsolat::fo());
 // one line of text each ("H 2024-03-01 3 17: 2 / 3000 <> 2 / 2500"); empty
 // when they agree or when there are none. Throws DbHiba.
 QStringList ForgOsszegElteresek(QSqlDatabase db = Kapcsolat::fo());
+
+// Whether a statement or script typed by hand may have changed the lines the
+// summaries sum: it names the history table `rendeles` and writes
+// something. The SQL console rebuilds the summaries after such a text; a
+// false alarm only costs a rebuild.
+bool ForgOsszegErintheti(const QString& sql);

@@ -1,11 +1,13 @@
 // The SQL console headless against the real server: the right it needs, a
 // script with DELIMITER and a procedure, a query's rows in the grid and on
 // the clipboard, "Eredmény" on two queries, a server error, the table mode,
-// and a long statement cancelled while the window keeps working.
+// a long statement cancelled while the window keeps working, and the
+// turnover summaries following lines changed by hand.
 
 #include "AblakSeged.h"
 #include "Beall.h"
 #include "DbHiba.h"
+#include "ForgOsszeg.h"
 #include "KozosDB.h"
 #include "SQL.h"
 #include "SegedUI.h"
@@ -43,6 +45,8 @@ private slots:
     void szerverHiba();
     void tablaMod();
     void megszakitas();
+    void osszesitokKovetik_data();
+    void osszesitokKovetik();
 
 private:
     QList<UzenetAdat> m_uzenetek;
@@ -225,6 +229,42 @@ void TestSqlKonzol::megszakitas()
     ora.restart();
     ablak.akcio("aBezar")->trigger();
     QVERIFY(!ablak.isVisible());
+}
+
+void TestSqlKonzol::osszesitokKovetik_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("erinti");
+    const auto sor = [](const char* nev, const char* sql, bool erinti) {
+        QTest::newRow(nev) << QString::fromUtf8(sql) << erinti;
+    };
+    sor("insert",
+        "INSERT INTO rendeles (rendelesazon, rendeles, datum, asztal, cikkazon, db, ar, fizetve) "
+        "VALUES (900001, 900001, '2024-05-02', 1, 1, 2, 1500, 'I');",
+        true);
+    sor("update, quoted name", "UPDATE `rendeles` SET ar = ar * 2 WHERE rendelesazon = 900001;",
+        true);
+    sor("script", "SELECT 1;\nDELETE FROM rendeles WHERE rendelesazon = 900001;\n", true);
+    sor("read only", "SELECT SUM(db * ar) FROM rendeles;", false);
+    sor("another table", "UPDATE rendelma SET rendelesazon = rendelesazon WHERE 0;", false);
+}
+
+void TestSqlKonzol::osszesitokKovetik()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, erinti);
+    QCOMPARE(ForgOsszegErintheti(sql), erinti);
+    if (!ForgOsszegVan())
+        ForgOsszegEpit();
+    Tfrm_SQL ablak;
+    QVERIFY(aktival(&ablak));
+    ablak.szerkeszto()->setText(sql);
+    ablak.akcio("aFuttat")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!ablak.fut(), 10000);
+    for (const UzenetAdat& u : std::as_const(m_uzenetek))
+        QVERIFY2(u.tipus != UzenetAdat::Hiba, qPrintable(u.szoveg));
+    // The sums agree with the lines whatever the text changed.
+    QCOMPARE(ForgOsszegElteresek(), QStringList());
 }
 
 QTEST_MAIN(TestSqlKonzol)
