@@ -140,17 +140,27 @@ InditasHorgok horgokIndulasig(const TJog& jog)
     return h;
 }
 
+namespace
+{
+// The collector whose interceptor is installed.
+const Uzenetek* aktivGyujto = nullptr;
+} // namespace
+
 Uzenetek::Uzenetek()
 {
     UzenetElfogo([this](const UzenetAdat& u) {
         lista << u;
         return valasz;
     });
+    aktivGyujto = this;
 }
 
 Uzenetek::~Uzenetek()
 {
+    if (aktivGyujto != this)
+        return;
     UzenetElfogo({});
+    aktivGyujto = nullptr;
 }
 
 QStringList Uzenetek::hibak() const

@@ -64,6 +64,8 @@ InditasHorgok horgok(const TJog& jog = teljesJog());
 InditasHorgok horgokIndulasig(const TJog& jog = teljesJog());
 
 // Collects every message box while it lives; confirmations get `valasz`.
+// The newest collector takes the boxes; one that ends after a newer one took
+// over (a member replaced by assignment) leaves the newer one in place.
 class Uzenetek
 {
 public:

@@ -219,8 +219,6 @@ void TestAkcioTabla::ablakNyit()
         QFile fajl(ut);
         QVERIFY(fajl.open(QIODevice::WriteOnly));
     }
-    // The old collector goes first: its end removes the interceptor.
-    m_uzenetek.reset();
     m_uzenetek = std::make_unique<Uzenetek>();
     m_uzenetek->valasz = false; // "No" to every question
     m_ablak = std::make_unique<Tfrm_Main>(horgokIndulasig());

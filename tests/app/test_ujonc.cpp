@@ -104,8 +104,6 @@ void TestUjonc::ablakNyit()
     QDir().mkpath(m_mappa->mappa() + QStringLiteral("/Help"));
     for (const QString& f : QDir(help).entryList(QDir::Files))
         QFile::copy(help + QLatin1Char('/') + f, m_mappa->mappa() + QStringLiteral("/Help/") + f);
-    // The old collector goes first: its end removes the interceptor.
-    m_uzenetek.reset();
     m_uzenetek = std::make_unique<Uzenetek>();
     m_uzenetek->valasz = false;
     m_ablak = std::make_unique<Tfrm_Main>(horgokIndulasig());

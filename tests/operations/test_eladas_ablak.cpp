@@ -147,9 +147,6 @@ void TestEladasAblak::init()
 void TestEladasAblak::ablakNyit()
 {
     m_mappa = std::make_unique<ProgramMappa>(QMap<int, QString>{{1, kapcsolat(db)}});
-    // The old collector lets go of the message boxes before the new one
-    // takes them.
-    m_uzenetek.reset();
     m_uzenetek = std::make_unique<Uzenetek>();
     m_ablak = std::make_unique<Tfrm_Main>(horgok());
     QVERIFY(m_ablak->indit());

@@ -125,8 +125,6 @@ void TestKedvezmenyFo::init()
     POS_OK(SqlFuttat(QStringLiteral("UPDATE beallit SET kedvsor=9, szervsor=10, "
                                     "bonuszcikkazon=8, vanszervizjelszo='N';")));
     m_mappa = std::make_unique<ProgramMappa>(QMap<int, QString>{{1, kapcsolat(db)}});
-    // The old collector goes first: its end restores the interceptor it found.
-    m_uzenetek.reset();
     m_uzenetek = std::make_unique<Uzenetek>();
     m_ablak = std::make_unique<Tfrm_Main>(horgok());
     QVERIFY(m_ablak->indit());

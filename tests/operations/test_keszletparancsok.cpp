@@ -95,11 +95,7 @@ void TestKeszletParancsok::cleanupTestCase()
 
 void TestKeszletParancsok::ablakNyit(const TJog& jog)
 {
-    // The previous window's helpers go first: each restores what it
-    // replaced when it ends.
     m_ablak.reset();
-    m_uzenetek.reset();
-    m_mappa.reset();
     allapotTorles();
     Kapcsolat::foNyit(TesztAdatbazis::root(db));
     m_mappa = std::make_unique<ProgramMappa>(QMap<int, QString>{{1, kapcsolat(db)}});
