@@ -43,6 +43,10 @@ double Osztas(double a, double b);
 QString BalraIgazit(const QVariant& ertek, int w);
 // NULL gives an empty text; leading spaces up to w; never cuts. w is 0..255.
 QString JobbraIgazit(const QVariant& ertek, int w);
+// Appends JobbraIgazit(ertek, w) to a text line. A value that fills its
+// column and would touch the text before it gets one space in front, so
+// that two columns never read as one ("600,00500,00").
+void JobbraHozzafuz(QString& sor, const QVariant& ertek, int w);
 // Cut to w, or (w div 2 - length div 2) leading spaces; no trailing spaces.
 QString Kozepre(const QString& szoveg, int w);
 QString SzokozNelkul(const QString& szoveg);

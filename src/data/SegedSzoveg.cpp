@@ -103,6 +103,14 @@ QString JobbraIgazit(const QVariant& ertek, int w)
     return QString(w - s.size(), QLatin1Char(' ')) + s;
 }
 
+void JobbraHozzafuz(QString& sor, const QVariant& ertek, int w)
+{
+    const QString t = JobbraIgazit(ertek, w);
+    if (!sor.isEmpty() && !sor.back().isSpace() && !t.isEmpty() && !t.front().isSpace())
+        sor += QLatin1Char(' ');
+    sor += t;
+}
+
 QString Kozepre(const QString& szoveg, int w)
 {
     if (w < 0)

@@ -102,7 +102,7 @@ public:
                 s += BalraIgazit(ertek(d, i), d.w);
                 break;
             case SDarab::Jobb:
-                jobbra(s, ertek(d, i), d.w);
+                JobbraHozzafuz(s, ertek(d, i), d.w);
                 break;
             case SDarab::Nyers:
                 s += ertek(d, i);
@@ -112,7 +112,8 @@ public:
                 double ossz = 0; // a NULL counts as 0
                 for (int i = 0; i < m_a.sorDarab(); ++i)
                     ossz += m_a.sor(i).szam(d.ertek);
-                jobbra(s, d.kep.isEmpty() ? SzamSzoveg(ossz) : SzamFormat(ossz, d.kep), d.w);
+                JobbraHozzafuz(s, d.kep.isEmpty() ? SzamSzoveg(ossz) : SzamFormat(ossz, d.kep),
+                               d.w);
                 break;
             }
             }
@@ -121,17 +122,6 @@ public:
     }
 
 private:
-    // A right-aligned value is never cut; one that fills its column and
-    // would touch the text before it gets a space in front, so that two
-    // long numbers never read as one.
-    static void jobbra(QString& s, const QString& ertek, int w)
-    {
-        const QString t = JobbraIgazit(ertek, w);
-        if (!s.isEmpty() && !s.back().isSpace() && !t.isEmpty() && !t.front().isSpace())
-            s += QLatin1Char(' ');
-        s += t;
-    }
-
     QString ertek(const SDarab& d, int i) const
     {
         return ertekSzoveg(m_a.sorok.at(i).value(oszlop(d.ertek)), d.kep);
