@@ -270,11 +270,16 @@ QStringList BekerulesLista(bool sprint)
     const QString kep = QStringLiteral("######0.0");
     for (const BekerulesSor& s : BekerulesAdatok()) {
         const QString b = SzamFormat(s.bekerules, kep), e = SzamFormat(s.eladas, kep);
-        if (sprint)
-            l << BalraIgazit(s.nev, 24) << JobbraIgazit(b, 17) + JobbraIgazit(e, 7);
-        else
-            l << BalraIgazit(s.kod, 5) + QLatin1Char(' ') + BalraIgazit(s.nev, 20) +
-                     JobbraIgazit(b, 7) + JobbraIgazit(e, 7);
+        QString sor;
+        if (sprint) {
+            l << BalraIgazit(s.nev, 24);
+            sor = JobbraIgazit(b, 17);
+        } else {
+            sor = BalraIgazit(s.kod, 5) + QLatin1Char(' ') + BalraIgazit(s.nev, 20);
+            JobbraHozzafuz(sor, b, 7);
+        }
+        JobbraHozzafuz(sor, e, 7);
+        l << sor;
     }
     LablecHozzaad(l);
     return l;

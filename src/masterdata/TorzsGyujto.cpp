@@ -137,13 +137,18 @@ QStringList KeszletListaSorok(bool sprint)
         ossz += ertek;
         const QString dbSz = SzamFormat(db, QStringLiteral("######0.00"));
         const QString ertekSz = SzamFormat(ertek, QStringLiteral("######0.0"));
-        if (sprint)
-            l << BalraIgazit(q.value(QStringLiteral("gyujto_nev")), 24)
-              << JobbraIgazit(dbSz, 17) + JobbraIgazit(ertekSz, 7);
-        else
-            l << BalraIgazit(q.value(QStringLiteral("gyujto_kod")), 5) +
-                     BalraIgazit(q.value(QStringLiteral("gyujto_nev")), 21) +
-                     JobbraIgazit(dbSz, 7) + JobbraIgazit(ertekSz, 8);
+        QString sor;
+        if (sprint) {
+            l << BalraIgazit(q.value(QStringLiteral("gyujto_nev")), 24);
+            sor = JobbraIgazit(dbSz, 17);
+            JobbraHozzafuz(sor, ertekSz, 7);
+        } else {
+            sor = BalraIgazit(q.value(QStringLiteral("gyujto_kod")), 5) +
+                  BalraIgazit(q.value(QStringLiteral("gyujto_nev")), 21);
+            JobbraHozzafuz(sor, dbSz, 7);
+            JobbraHozzafuz(sor, ertekSz, 8);
+        }
+        l << sor;
     }
     l << QString() << QStringLiteral("Össz érték: ") + JobbraIgazit(SzamSzoveg(ossz), 26);
     LablecHozzaad(l);

@@ -143,13 +143,17 @@ QStringList KasszaListaSorok(const QString& tipus, const QDate& datum, const QTi
     const QString eleje = tipus + QLatin1Char(' ') + DatumFormat(datum, QStringLiteral("mm.dd")) +
                           QLatin1Char(' ') + ido.toString(QStringLiteral("HH:mm")) +
                           QLatin1Char(' ');
-    if (sprint)
-        return {eleje + BalraIgazit(pincer, 9), JobbraIgazit(SzamFormat(nyito, szamKep), 8) +
-                                                    JobbraIgazit(SzamFormat(osszeg, szamKep), 8) +
-                                                    JobbraIgazit(SzamFormat(zaro, szamKep), 8)};
-    return {eleje + BalraIgazit(pincer, 3) + JobbraIgazit(SzamFormat(nyito, szamKep), 7) +
-            QLatin1Char(' ') + JobbraIgazit(SzamFormat(osszeg, szamKep), 7) + QLatin1Char(' ') +
-            JobbraIgazit(SzamFormat(zaro, szamKep), 7)};
+    if (sprint) {
+        QString osszegek = JobbraIgazit(SzamFormat(nyito, szamKep), 8);
+        JobbraHozzafuz(osszegek, SzamFormat(osszeg, szamKep), 8);
+        JobbraHozzafuz(osszegek, SzamFormat(zaro, szamKep), 8);
+        return {eleje + BalraIgazit(pincer, 9), osszegek};
+    }
+    QString sor = eleje + BalraIgazit(pincer, 3);
+    JobbraHozzafuz(sor, SzamFormat(nyito, szamKep), 7);
+    sor += QLatin1Char(' ') + JobbraIgazit(SzamFormat(osszeg, szamKep), 7) + QLatin1Char(' ') +
+           JobbraIgazit(SzamFormat(zaro, szamKep), 7);
+    return {sor};
 }
 
 QStringList KasszaSzovegLista(const QString& rendezo, const QDate& tol, const QDate& ig)

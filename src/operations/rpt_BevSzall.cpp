@@ -89,9 +89,11 @@ QStringList SzallitoSorok(const RAdat& adat, const QDateTime& ido)
         const double db = s.szam(QStringLiteral("db"));
         const double egysar = s.szam(QStringLiteral("egysar"));
         ossz += db * egysar;
-        l << BalraIgazit(s.szoveg(QStringLiteral("gyujto_nev")), 18) +
-                 JobbraIgazit(SzamSzoveg(db), 7) + JobbraIgazit(SzamSzoveg(egysar), 7) +
-                 JobbraIgazit(SzamSzoveg(s.szam(QStringLiteral("brutto"))), 7);
+        QString sor = BalraIgazit(s.szoveg(QStringLiteral("gyujto_nev")), 18);
+        JobbraHozzafuz(sor, SzamSzoveg(db), 7);
+        JobbraHozzafuz(sor, SzamSzoveg(egysar), 7);
+        JobbraHozzafuz(sor, SzamSzoveg(s.szam(QStringLiteral("brutto"))), 7);
+        l << sor;
     }
     l << QString() << QStringLiteral("Összesen:") + JobbraIgazit(SzamSzoveg(ossz), 30)
       << DatumFormat(ido, QStringLiteral("yyyy.mmmm.dd hh:mm:ss"))

@@ -79,12 +79,15 @@ QStringList BlokkSorok(const BlokkAdat& adat, const TBeall& b, int w, const QDat
     for (const BlokkTetel& t : adat.tetelek) {
         if (b.SPrint) {
             l << BalraIgazit(t.cikkszam_nev, 24);
-            l << JobbraIgazit(QString::number(KerekitParosra(t.osszdb)), 5) +
-                     QStringLiteral(" X ") +
-                     JobbraIgazit(QString::number(KerekitParosra(t.ar)), 5) +
-                     JobbraIgazit(SzamSzoveg(t.osszar), 11);
+            QString sor = JobbraIgazit(QString::number(KerekitParosra(t.osszdb)), 5) +
+                          QStringLiteral(" X ") +
+                          JobbraIgazit(QString::number(KerekitParosra(t.ar)), 5);
+            JobbraHozzafuz(sor, SzamSzoveg(t.osszar), 11);
+            l << sor;
         } else {
-            l << BalraIgazit(t.cikkszam_nev, w - 5) + JobbraIgazit(SzamSzoveg(t.osszar), 5);
+            QString sor = BalraIgazit(t.cikkszam_nev, w - 5);
+            JobbraHozzafuz(sor, SzamSzoveg(t.osszar), 5);
+            l << sor;
             l << JobbraIgazit(QString::number(KerekitParosra(t.osszdb)), 7) +
                      QStringLiteral(" X ") + JobbraIgazit(QString::number(KerekitParosra(t.ar)), 5);
         }

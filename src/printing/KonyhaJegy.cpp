@@ -33,8 +33,9 @@ QList<KonyhaJegy> KonyhaJegyek(const QList<KonyhaSor>& sorok, const QString& tul
             if (!std::count(s.port.begin(), s.port.end(), jel))
                 continue;
             van = true;
-            j.sorok << QStringLiteral(" ") + BalraIgazit(s.cikkszam_nev, nevOszlop) +
-                           JobbraIgazit(SzamSzoveg(s.db), 5);
+            QString sor = QStringLiteral(" ") + BalraIgazit(s.cikkszam_nev, nevOszlop);
+            JobbraHozzafuz(sor, SzamSzoveg(s.db), 5);
+            j.sorok << sor;
             j.sorok << QStringLiteral(" ") + BalraIgazit(s.megjegyzes, megjOszlop);
         }
         if (!van)

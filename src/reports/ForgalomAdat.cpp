@@ -148,12 +148,11 @@ QStringList ArchivumListaSzoveg(const QDate& nap, int muszak,
     for (const ArchivRendeles& r : rendelesek) {
         const QVariant szam =
             r.rendeles.isNull() ? QVariant() : QVariant(SzamFormat(Szam(r.rendeles), L("0000")));
-        if (b.SPrint)
-            l << BalraIgazit(szam, 5) + BalraIgazit(r.asztalNev, 9) +
-                     JobbraIgazit(SzamVagyUres(r.ar), 10);
-        else
-            l << QLatin1Char(' ') + BalraIgazit(szam, 8) + BalraIgazit(r.asztalNev, 10) +
-                     JobbraIgazit(SzamVagyUres(r.ar), 10);
+        QString sor = b.SPrint
+                          ? BalraIgazit(szam, 5) + BalraIgazit(r.asztalNev, 9)
+                          : QLatin1Char(' ') + BalraIgazit(szam, 8) + BalraIgazit(r.asztalNev, 10);
+        JobbraHozzafuz(sor, SzamVagyUres(r.ar), 10);
+        l << sor;
         ossz += Szam(r.ar);
     }
     l << QString();
@@ -170,11 +169,15 @@ QStringList ArchivumRendelesSzoveg(const QList<ArchivTetel>& tetelek, const TBea
     double ossz = 0;
     for (const ArchivTetel& t : tetelek) {
         if (b.SPrint) {
-            l << BalraIgazit(t.nev, 19) + JobbraIgazit(SzamVagyUres(t.osszar), 5);
+            QString sor = BalraIgazit(t.nev, 19);
+            JobbraHozzafuz(sor, SzamVagyUres(t.osszar), 5);
+            l << sor;
             l << JobbraIgazit(EgeszVagyUres(t.osszdb), 14) + L(" X ") +
                      JobbraIgazit(EgeszVagyUres(t.ar), 5);
         } else {
-            l << BalraIgazit(t.nev, 35) + JobbraIgazit(SzamVagyUres(t.osszar), 5);
+            QString sor = BalraIgazit(t.nev, 35);
+            JobbraHozzafuz(sor, SzamVagyUres(t.osszar), 5);
+            l << sor;
             l << JobbraIgazit(EgeszVagyUres(t.osszdb), 7) + L(" X ") +
                      JobbraIgazit(EgeszVagyUres(t.ar), 5);
         }

@@ -150,6 +150,18 @@ void TestBlokkLista::blokk_data()
                        QStringLiteral("Festék és sampon") + sz(3) + QStringLiteral("  800"),
                        sz(6) + QStringLiteral("1 X   800"), QString(),
                        QStringLiteral("Fizetendő") + sz(12) + QStringLiteral("800")};
+    // A name cut to its column and an amount that fills its own: one space
+    // keeps them apart.
+    QTest::newRow("40, hosszú név, ötjegyű összeg")
+        << 40 << false
+        << QList<BlokkTetel>{{QStringLiteral("Hajvágás hosszú hajra, mosással együtt"), 1, 12500,
+                              12500}}
+        << QString() << false
+        << QStringList{QString(),
+                       QStringLiteral("Hajvágás hosszú hajra, mosással egy") +
+                           QStringLiteral(" 12500"),
+                       sz(6) + QStringLiteral("1 X 12500"), QString(),
+                       QStringLiteral("Fizetendő") + sz(26) + QStringLiteral("12500")};
     QTest::newRow("üres") << 40 << false << QList<BlokkTetel>{} << QString() << false
                           << QStringList{QString(), QString(),
                                          QStringLiteral("Fizetendő") + sz(30) +
