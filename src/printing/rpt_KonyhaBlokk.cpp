@@ -19,11 +19,11 @@ RiportDef konyhaBlokk(const KonyhaBlokkAdat& a, bool keskeny)
     d.betu.meret = keskeny ? 7 : 8;
     const int w = d.belsoSzeles();
     const double nagy = keskeny ? 11 : 13;
-    d.lapFejlec = RSav(
-        190, {RKeret(0, 0, w, 180),
-              RCimke(10, 10, w - 20, 60, a.tulajdonos).kozepre().felkover().meret(nagy).illesztve(),
-              RCimke(10, 75, w - 20, 45, a.cim).kozepre(),
-              RCimke(10, 120, w - 20, 45, a.telefon).kozepre()});
+    d.lapFejlec =
+        RSav(190, {RKeret(0, 0, w, 180),
+                   RCimke(10, 10, w - 20, 60, a.tulajdonos).kozepre().felkover().meret(nagy),
+                   RCimke(10, 75, w - 20, 45, a.cim).kozepre(),
+                   RCimke(10, 120, w - 20, 45, a.telefon).kozepre()});
     d.csoportok << RCsoport(
         QStringLiteral("asztal_nev"),
         RSav(70, {RMezo(0, 10, w, 55, QStringLiteral("asztal_nev")).felkover().meret(nagy - 2),

@@ -116,9 +116,9 @@ RiportDef TqrNyomBlokk(const NyomBlokkAdat& a)
     const int w = d.belsoSzeles();
     d.lapFejlec = RSav(
         260, {RKeret(0, 0, 200, 200), RKeret(210, 0, w - 210, 200),
-              RCimke(220, 25, w - 230, 55, a.tulajdonos).kozepre().felkover().meret(11).illesztve(),
-              RCimke(220, 85, w - 230, 45, a.cim).kozepre().illesztve(),
-              RCimke(220, 130, w - 230, 45, a.telefon).kozepre().illesztve(),
+              RCimke(220, 25, w - 230, 55, a.tulajdonos).kozepre().felkover().meret(11),
+              RCimke(220, 85, w - 230, 45, a.cim).kozepre(),
+              RCimke(220, 130, w - 230, 45, a.telefon).kozepre(),
               RCimke(0, 210, w, 40,
                      QStringLiteral("sorszám: ") + SzamFormat(a.sorszam, QStringLiteral("00000")))
                   .meret(7)});
@@ -147,9 +147,9 @@ RiportDef TqrNyomBlokk60(const NyomBlokkAdat& a)
     const int w = d.belsoSzeles();
     d.lapFejlec = RSav(
         280, {RKeret(0, 0, w, 170),
-              RCimke(10, 15, w - 20, 50, a.tulajdonos).kozepre().felkover().meret(10).illesztve(),
-              RCimke(10, 70, w - 20, 40, a.cim).kozepre().meret(6).illesztve(),
-              RCimke(10, 115, w - 20, 40, a.telefon).kozepre().meret(6).illesztve(),
+              RCimke(10, 15, w - 20, 50, a.tulajdonos).kozepre().felkover().meret(10),
+              RCimke(10, 70, w - 20, 40, a.cim).kozepre().meret(6),
+              RCimke(10, 115, w - 20, 40, a.telefon).kozepre().meret(6),
               RCimke(0, 185, 120, 40, QStringLiteral("fodrász")),
               RMezo(120, 185, w - 120, 40, QStringLiteral("asztal_nev")).felkover(),
               RCimke(0, 230, w, 35,

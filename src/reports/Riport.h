@@ -125,8 +125,9 @@ struct RElem {
     QString nev;    // switched by RiportDef::elemLathato
     bool lathato = true;
     // A text wider than its box is drawn in a smaller font (down to
-    // RIllesztMin of its size) instead of being clipped.
-    bool illeszt = false;
+    // RIllesztMin of its size) before it is clipped; illesztve(false) only
+    // clips.
+    bool illeszt = true;
     QImage kep;
     std::function<bool(const RSor&)> feltetel; // printed only when it holds
 
@@ -283,8 +284,8 @@ struct RTetel {
     RBetu betu; // resolved: size and family set
     Qt::Alignment igazit;
     int vastag = 0;
-    int kep = -1;         // index into RDokumentum::kepek
-    bool illeszt = false; // shrink to the box's width rather than clip
+    int kep = -1;        // index into RDokumentum::kepek
+    bool illeszt = true; // shrink to the box's width before clipping
 };
 
 // How far a fitted text may shrink (a share of its font size).

@@ -272,10 +272,8 @@ RiportDef RiportDefinicio(Riport r, bool keskeny, const RParam& p)
     for (int i = 0; i < g.oszlopok.size(); ++i) {
         const GOszlop& o = g.oszlopok.at(i);
         const Hely& hely = h.h.at(i);
-        // A value wider than its column is drawn smaller before it is cut.
         d.reszlet.elemek << szovegElem(
-            RMezo(hely.x + 4, hely.sor * SorMagas, hely.w - 8, SorMagas, o.mezo, o.kep).illesztve(),
-            o);
+            RMezo(hely.x + 4, hely.sor * SorMagas, hely.w - 8, SorMagas, o.mezo, o.kep), o);
     }
     d.osszesito = osszesito(d, g, k);
     return d;
