@@ -2,6 +2,7 @@
 
 #include "Adatbazisok_Szerkeszt.h"
 #include "DbHiba.h"
+#include "FajlKerdes.h"
 #include "KapcsolatTar.h"
 #include "KozosDB.h"
 #include "Mappak.h"
@@ -15,8 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -48,37 +47,6 @@ Tfrm_Adatbazis::FajlKerdes& fajlKerdesFv()
     return f;
 }
 
-// The platform's file dialog; the default extension follows the filter. It
-// opens in the proposed path's folder (an existing folder is itself the
-// proposal), never in the program's working folder.
-QString platformFajlKerdes(QWidget* szulo, bool mentes, const QString& cim, const QString& szuro,
-                           const QString& javasolt)
-{
-    const QFileInfo javasoltInfo(javasolt);
-    const bool mappa = !javasolt.isEmpty() && javasoltInfo.isDir();
-    QFileDialog d(szulo, cim,
-                  javasolt.isEmpty() ? MentesMappa()
-                                     : (mappa ? javasolt : javasoltInfo.absolutePath()),
-                  szuro);
-    d.setAcceptMode(mentes ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    d.setFileMode(mentes ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    auto kiterjesztes = [](const QString& sz) {
-        const int p = int(sz.indexOf(QStringLiteral("(*.")));
-        return p < 0
-                   ? QString()
-                   : sz.mid(p + 3).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(' '), 0, 0);
-    };
-    d.setDefaultSuffix(kiterjesztes(szuro.section(QStringLiteral(";;"), 0, 0)));
-    QObject::connect(&d, &QFileDialog::filterSelected, &d, [&d, kiterjesztes](const QString& sz) {
-        d.setDefaultSuffix(kiterjesztes(sz));
-    });
-    if (!javasolt.isEmpty() && !mappa)
-        d.selectFile(javasoltInfo.fileName());
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return {};
-    return d.selectedFiles().first();
-}
-
 } // namespace
 
 void Tfrm_Adatbazis::fajlKerdesBeallit(FajlKerdes kerdes)
@@ -91,7 +59,7 @@ QString Tfrm_Adatbazis::fajlKerdes(bool mentes, const QString& cim, const QStrin
 {
     if (fajlKerdesFv())
         return fajlKerdesFv()(this, mentes, cim, szuro, javasolt);
-    return platformFajlKerdes(this, mentes, cim, szuro, javasolt);
+    return ::FajlKerdes(this, mentes, cim, szuro, javasolt, MentesMappa());
 }
 
 Tfrm_Adatbazis::Tfrm_Adatbazis(bool szerkesztheto, bool valaszthato, QWidget* szulo)

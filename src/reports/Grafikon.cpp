@@ -1,12 +1,14 @@
 #include "Grafikon.h"
 
+#include "FajlKerdes.h"
 #include "ForgalomAdat.h"
+#include "Mappak.h"
 #include "SegedUI.h"
 #include "Uzenetek.h"
 
 #include <QChart>
 #include <QChartView>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -201,13 +203,9 @@ std::function<QString(QWidget*, const QString&, const QString&, const QString&)>
 GrafikonAblak::fajlValaszto()
 {
     static std::function<QString(QWidget*, const QString&, const QString&, const QString&)> fv =
-        [](QWidget* szulo, const QString& cim, const QString& szuro, const QString& kit) {
-            QFileDialog d(szulo, cim, QString(), szuro);
-            d.setAcceptMode(QFileDialog::AcceptSave);
-            d.setDefaultSuffix(kit);
-            if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-                return QString();
-            return d.selectedFiles().first();
+        [](QWidget* szulo, const QString& cim, const QString& szuro, const QString&) {
+            // The extension follows the chosen filter.
+            return FajlKerdes(szulo, true, cim, szuro, QString(), DokumentumMappa());
         };
     return fv;
 }

@@ -1,10 +1,12 @@
 #include "RiportNyomtat.h"
 
+#include "FajlKerdes.h"
+#include "Mappak.h"
 #include "RiportRajz.h"
 #include "Uzenetek.h"
 
 #include <QAction>
-#include <QFileDialog>
+#include <QDir>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -100,9 +102,9 @@ QPrintPreviewDialog* RiportElonezetAblak(const RDokumentum& doc, QWidget* szulo)
         pdf->setObjectName(QStringLiteral("pdfMentes"));
         pdf->setToolTip(QStringLiteral("Mentés PDF fájlba"));
         QObject::connect(pdf, &QAction::triggered, ablak, [ablak, d]() {
-            const QString f =
-                QFileDialog::getSaveFileName(ablak, QStringLiteral("Mentés PDF fájlba"),
-                                             fajlNev(d.cim), QStringLiteral("PDF (*.pdf)"));
+            const QString f = FajlKerdes(
+                ablak, true, QStringLiteral("Mentés PDF fájlba"), QStringLiteral("PDF (*.pdf)"),
+                QDir(DokumentumMappa()).filePath(fajlNev(d.cim)), DokumentumMappa());
             QString hiba;
             if (!f.isEmpty() && !RiportPdf(d, f, &hiba))
                 HibaUzenet(hiba, ablak);

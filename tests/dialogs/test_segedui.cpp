@@ -4,6 +4,7 @@
 
 #include "AblakSeged.h"
 #include "Beall.h"
+#include "FajlKerdes.h"
 #include "KiemeltOszlopDelegate.h"
 #include "Mappak.h"
 #include "Seged.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -67,6 +70,7 @@ private Q_SLOTS:
     void beviteliAblakMegsem();
 
     void magyarFelulet();
+    void fajlKerdes();
 
 private:
     void iniIr(const QByteArray& tartalom);
@@ -695,6 +699,40 @@ void TestSegedUI::beviteliAblakMegsem()
     QVERIFY(!BeviteliAblak(QStringLiteral("Szám"), QStringLiteral("Add meg"), QStringLiteral("999"),
                            szoveg));
     QCOMPARE(szoveg, QStringLiteral("12"));
+}
+
+void TestSegedUI::fajlKerdes()
+{
+    // Without a proposal the dialog opens in the given folder, never in the
+    // working folder; a name typed without extension gets the one of the
+    // chosen filter.
+    const QString alap = m_mappa.filePath(QStringLiteral("dokumentumok"));
+    QVERIFY(QDir().mkpath(alap));
+    QString mappa, kiterjesztes;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        mappa = d->directory().absolutePath();
+        kiterjesztes = d->defaultSuffix();
+        d->selectFile(QStringLiteral("forgalom"));
+        static_cast<QDialog*>(d)->accept(); // QFileDialog::accept, as OK runs it
+    });
+    const QString f = FajlKerdes(nullptr, true, QStringLiteral("Mentés PDF fájlba"),
+                                 QStringLiteral("PDF (*.pdf)"), QString(), alap);
+    QCOMPARE(mappa, QDir(alap).absolutePath());
+    QCOMPARE(kiterjesztes, QStringLiteral("pdf"));
+    QCOMPARE(QFileInfo(f).fileName(), QStringLiteral("forgalom.pdf"));
+    // A proposed file: its folder and its name.
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        mappa = d->directory().absolutePath();
+        d->reject();
+    });
+    QVERIFY(FajlKerdes(nullptr, true, QStringLiteral("Mentés"), QStringLiteral("PNG képek (*.png)"),
+                       m_mappa.filePath(QStringLiteral("kep.png")), alap)
+                .isEmpty());
+    QCOMPARE(mappa, QDir(m_mappa.path()).absolutePath());
 }
 
 QTEST_MAIN(TestSegedUI)
