@@ -4,8 +4,9 @@
 //   A  the program's settlement as "Fizet" runs it: the bill check on the
 //      screen, the one transaction (lock the lines, check the shift, compare
 //      the lines with the screen, post the stock, number the bill, write the
-//      cash entry) and the screen read once afterwards (the bill and the
-//      service point list);
+//      cash entry) and the screen once afterwards as the main window has it
+//      (the settled bill emptied without reading, the service point list
+//      read again);
 //   B  the bare statements of the same effect in one transaction;
 //   C  for comparison, the steps as separate statements the way the
 //      settlement ran before it was one unit (each procedure its own commit,
@@ -120,7 +121,7 @@ void szamla(int asztal, int kor)
 }
 
 // The parts of A, summed over the rounds: checks, transaction, the bill
-// read again, the service point list read again.
+// emptied, the service point list read again.
 double g_reszek[4] = {};
 
 // A: what "Fizet" runs, with the screen as the main window keeps it.
@@ -137,7 +138,7 @@ void programFizet(int asztal, RendelesModell& rendeles, AsztalModell& pontok)
         throw Hiba(QStringLiteral("nothing was settled"));
     g_reszek[1] += ora.nsecsElapsed() / 1e6;
     ora.restart();
-    rendeles.nyit(asztal);
+    rendeles.rendezve(asztal);
     g_reszek[2] += ora.nsecsElapsed() / 1e6;
     ora.restart();
     pontok.nyit();
@@ -284,7 +285,7 @@ int main(int argc, char** argv)
                     median(a), atlag(a));
         std::printf("  %-56s %6.2f ms\n", "of which the checks", g_reszek[0] / korok);
         std::printf("  %-56s %6.2f ms\n", "the transaction", g_reszek[1] / korok);
-        std::printf("  %-56s %6.2f ms\n", "the screen: the bill", g_reszek[2] / korok);
+        std::printf("  %-56s %6.2f ms\n", "the screen: the bill emptied", g_reszek[2] / korok);
         std::printf("  %-56s %6.2f ms\n", "the screen: the service point list",
                     g_reszek[3] / korok);
         std::printf("%-58s %7.2f ms %6.2f ms\n", "B bare statements, one transaction", median(b),

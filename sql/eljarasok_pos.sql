@@ -204,6 +204,28 @@ END$$
 DELIMITER ;
 
 
+-- The number of the bill being settled (inside the settlement's
+-- transaction), the one fn_kovrendeles() shows: one over the bill numbers of
+-- today (rendelma) and of the history (rendeles). The largest numbers are
+-- read with locking reads: a settlement at another workstation waits here
+-- until this one ends and then reads the number taken, so two bills never
+-- share a number. (A plain read would see the transaction's snapshot and
+-- hand out the same number twice.)
+DROP PROCEDURE IF EXISTS sp_kovszam;
+DELIMITER $$
+CREATE PROCEDURE sp_kovszam(
+  OUT prendeles INT)
+BEGIN
+  DECLARE vma INT DEFAULT 0;
+  DECLARE vtort INT DEFAULT 0;
+
+  SELECT rendeles INTO vma FROM rendelma ORDER BY rendeles DESC LIMIT 1 FOR UPDATE;
+  SELECT rendeles INTO vtort FROM rendeles ORDER BY rendeles DESC LIMIT 1 FOR UPDATE;
+  SET prendeles = GREATEST(COALESCE(vma, 0), COALESCE(vtort, 0)) + 1;
+END$$
+DELIMITER ;
+
+
 -- Numbers the open bill of a service point (inside the caller's
 -- transaction; sp_fizet and sp_szamlarendez call it): its open, not voided
 -- lines get one new bill number and fizetve 'I'; voided lines take no part.
@@ -223,8 +245,6 @@ CREATE PROCEDURE sp_szamoz(
   OUT pnev VARCHAR(20) CHARACTER SET latin2 COLLATE latin2_hungarian_ci)
 BEGIN
   DECLARE vdarab INT DEFAULT 0;
-  DECLARE vma INT DEFAULT 0;
-  DECLARE vtort INT DEFAULT 0;
 
   SET prendeles = 0;
   SELECT COUNT(*), COALESCE(SUM(db * ar), 0) INTO vdarab, posszar
@@ -232,13 +252,7 @@ BEGIN
    WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'N'
      FOR UPDATE;
   IF vdarab > 0 THEN
-    -- The largest numbers are read with locking reads: a settlement at
-    -- another workstation waits here until this one ends and then reads the
-    -- number taken, so two bills never share a number. (A plain read would
-    -- see the transaction's snapshot and hand out the same number twice.)
-    SELECT rendeles INTO vma FROM rendelma ORDER BY rendeles DESC LIMIT 1 FOR UPDATE;
-    SELECT rendeles INTO vtort FROM rendeles ORDER BY rendeles DESC LIMIT 1 FOR UPDATE;
-    SET prendeles = GREATEST(COALESCE(vma, 0), COALESCE(vtort, 0)) + 1;
+    CALL sp_kovszam(prendeles);
     UPDATE rendelma SET rendeles = prendeles, fizetve = 'I'
      WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'N';
   END IF;
@@ -304,12 +318,45 @@ CREATE PROCEDURE sp_szamlaellenoriz(
   IN platott MEDIUMTEXT CHARACTER SET latin1,
   OUT pdarab INT)
 BEGIN
+  DECLARE vossz DOUBLE DEFAULT 0;
+  DECLARE vuj INT DEFAULT 0;
+  DECLARE vvissza INT DEFAULT 0;
+
+  CALL sp_szamlazar(pasztal, platott, pdarab, vossz, vuj, vvissza);
+END$$
+DELIMITER ;
+
+
+-- sp_szamlaellenoriz with what a settlement needs of the same reading: locks
+-- the service point's unpaid lines, open and voided, and compares the open
+-- ones with platott (error 30001). Out: the number of open lines and their
+-- total, the open lines whose stock is not posted yet and the voided lines
+-- whose stock is (sp_keszletkonyvel).
+DROP PROCEDURE IF EXISTS sp_szamlazar;
+DELIMITER $$
+CREATE PROCEDURE sp_szamlazar(
+  IN pasztal INT,
+  IN platott MEDIUMTEXT CHARACTER SET latin1,
+  OUT pdarab INT,
+  OUT posszar DOUBLE,
+  OUT puj INT,
+  OUT pvissza INT)
+BEGIN
   DECLARE vsorok MEDIUMTEXT CHARACTER SET latin1 DEFAULT NULL;
 
-  SELECT COUNT(*), GROUP_CONCAT(rendelesazon ORDER BY rendelesazon SEPARATOR ',')
-    INTO pdarab, vsorok
+  -- The line list is compared whole: a server whose default would cut it
+  -- (MySQL's 1024 bytes, some 130 lines) would refuse a long bill forever.
+  IF @@SESSION.group_concat_max_len < 16777216 THEN
+    SET SESSION group_concat_max_len = 16777216;
+  END IF;
+  SELECT COALESCE(SUM(torolve = 'N'), 0),
+         GROUP_CONCAT(IF(torolve = 'N', rendelesazon, NULL) ORDER BY rendelesazon SEPARATOR ','),
+         COALESCE(SUM(IF(torolve = 'N', db * ar, 0)), 0),
+         COALESCE(SUM(torolve = 'N' AND konyvelve = 'N'), 0),
+         COALESCE(SUM(torolve = 'I' AND konyvelve = 'I'), 0)
+    INTO pdarab, vsorok, posszar, puj, pvissza
     FROM rendelma
-   WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'N'
+   WHERE asztal = pasztal AND fizetve = 'N'
      FOR UPDATE;
   IF platott IS NOT NULL AND COALESCE(vsorok, '') <> platott THEN
     SIGNAL SQLSTATE '45000'
@@ -321,17 +368,20 @@ DELIMITER ;
 
 -- The program's settlement of a service point's bill in one call: locks the
 -- open lines and refuses a bill that is not the one the operator saw
--- (sp_szamlaellenoriz), checks the shift, posts the stock
--- (sp_keszletkonyvel) and numbers the bill, leaving the point free
--- (sp_szamoz). The cash-desk entry or the customer debt follows in the
--- same transaction (sp_cassaad, sp_hitelad), written by the caller, and so
--- does whatever else belongs to the settlement (a bonus credit).
+-- (sp_szamlazar, as sp_szamlaellenoriz), checks the shift, posts the stock
+-- (as sp_keszletkonyvel) and numbers the bill, leaving the point free (as
+-- sp_szamoz), and for a cash settlement writes the cash-desk entry
+-- (sp_cassaad). The customer debt of a credit settlement follows in the
+-- same transaction (sp_hitelad), written by the caller, and so does
+-- whatever else belongs to the settlement (a bonus credit).
 --   platott: as sp_szamlaellenoriz; NULL settles whatever is open.
 --   pnap, pmuszak: the business day and shift the workstation works in; a
 --            shift closed meanwhile (at another workstation) is refused
 --            with error 30002. NULL: not checked.
+--   pkassza: 'I' writes the cash entry, the bill total with the text
+--            "A: <service point> - R: <bill number>"; anything else none.
 -- A changed bill is refused with error 30001 and nothing changes. An empty
--- bill changes nothing.
+-- bill changes nothing and writes no cash entry.
 --
 -- Result, one row: rendeles (0: nothing was settled), osszar, asztal_nev.
 --
@@ -344,10 +394,13 @@ CREATE PROCEDURE sp_szamlarendez(
   IN pasztal INT,
   IN platott MEDIUMTEXT CHARACTER SET latin1,
   IN pnap DATE,
-  IN pmuszak INT)
+  IN pmuszak INT,
+  IN pkassza VARCHAR(10) CHARACTER SET latin2 COLLATE latin2_hungarian_ci)
 BEGIN
   DECLARE vsajat INT DEFAULT 0;
   DECLARE vdarab INT DEFAULT 0;
+  DECLARE vkonyvel INT DEFAULT 0;
+  DECLARE vvissza INT DEFAULT 0;
   DECLARE vuj INT DEFAULT 0;
   DECLARE vossz DOUBLE DEFAULT 0;
   DECLARE vnev VARCHAR(20) CHARACTER SET latin2 COLLATE latin2_hungarian_ci DEFAULT NULL;
@@ -364,17 +417,30 @@ BEGIN
     SET autocommit = 0;
     SET vsajat = 1;
   END IF;
-  CALL sp_szamlaellenoriz(pasztal, platott, vdarab);
+  -- One locking reading of the bill serves the check, the total and the
+  -- posting.
+  CALL sp_szamlazar(pasztal, platott, vdarab, vossz, vkonyvel, vvissza);
   IF pnap IS NOT NULL AND EXISTS (SELECT 1 FROM naplezar
                                    WHERE nap = pnap AND muszak = pmuszak AND lezarva = 'I'
                                    LOCK IN SHARE MODE) THEN
     SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 30002, MESSAGE_TEXT = 'Műszak már le lett zárva';
   END IF;
   IF vdarab > 0 THEN
-    CALL sp_keszletkonyvel(pasztal);
-    CALL sp_szamoz(pasztal, 'N', vuj, vossz, vnev);
-  ELSE
-    SET vnev = (SELECT asztal_nev FROM asztal WHERE asztal = pasztal);
+    IF vvissza > 0 THEN
+      CALL sp_keszletvissza(pasztal);
+    END IF;
+    IF vkonyvel > 0 THEN
+      CALL sp_keszletlevon(pasztal);
+    END IF;
+    CALL sp_kovszam(vuj);
+    -- numbered and marked posted in one pass
+    UPDATE rendelma SET rendeles = vuj, fizetve = 'I', konyvelve = 'I'
+     WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'N';
+    UPDATE asztal SET foglalt = 'N' WHERE asztal = pasztal;
+  END IF;
+  SET vnev = (SELECT asztal_nev FROM asztal WHERE asztal = pasztal);
+  IF vdarab > 0 AND pkassza = 'I' THEN
+    CALL sp_cassaad('F', pasztal, vossz, CONCAT('A: ', COALESCE(vnev, ''), ' - R: ', vuj));
   END IF;
   IF vsajat = 1 THEN
     COMMIT;
@@ -423,34 +489,61 @@ BEGIN
      AND ((torolve = 'N' AND konyvelve = 'N') OR (torolve = 'I' AND konyvelve = 'I'))
      FOR UPDATE;
   IF vvissza > 0 THEN
-    UPDATE gyujto g
-      INNER JOIN (SELECT cg.gyujto, SUM(r.db * cg.db) AS fogy
-                    FROM rendelma r
-                    INNER JOIN cikkgyujto cg ON (cg.cikkazon = r.cikkazon)
-                   WHERE r.asztal = pasztal AND r.fizetve = 'N' AND r.torolve = 'I'
-                     AND r.konyvelve = 'I'
-                   GROUP BY cg.gyujto) f ON (f.gyujto = g.gyujto)
-       SET g.db = g.db + f.fogy
-     WHERE g.kelldb = 'I';
-    UPDATE rendelma SET konyvelve = 'N'
-     WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'I' AND konyvelve = 'I';
+    CALL sp_keszletvissza(pasztal);
   END IF;
   IF vuj > 0 THEN
-    UPDATE gyujto g
-      INNER JOIN (SELECT cg.gyujto, SUM(r.db * cg.db) AS fogy
-                    FROM rendelma r
-                    INNER JOIN cikkgyujto cg ON (cg.cikkazon = r.cikkazon)
-                   WHERE r.asztal = pasztal AND r.fizetve = 'N' AND r.torolve = 'N'
-                     AND r.konyvelve = 'N'
-                   GROUP BY cg.gyujto) f ON (f.gyujto = g.gyujto)
-       SET g.db = g.db - f.fogy
-     WHERE g.kelldb = 'I';
+    CALL sp_keszletlevon(pasztal);
     UPDATE rendelma SET konyvelve = 'I'
      WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'N' AND konyvelve = 'N';
   END IF;
   IF vtranz = 1 THEN
     COMMIT;
   END IF;
+END$$
+DELIMITER ;
+
+
+-- The two stock movements of sp_keszletkonyvel and sp_szamlarendez, run
+-- while the caller holds the bill's lines locked.
+-- sp_keszletvissza credits back the recipes of the service point's voided
+-- lines whose stock was posted while they were open, and marks them not
+-- posted.
+DROP PROCEDURE IF EXISTS sp_keszletvissza;
+DELIMITER $$
+CREATE PROCEDURE sp_keszletvissza(
+  IN pasztal INT)
+BEGIN
+  UPDATE gyujto g
+    INNER JOIN (SELECT cg.gyujto, SUM(r.db * cg.db) AS fogy
+                  FROM rendelma r
+                  INNER JOIN cikkgyujto cg ON (cg.cikkazon = r.cikkazon)
+                 WHERE r.asztal = pasztal AND r.fizetve = 'N' AND r.torolve = 'I'
+                   AND r.konyvelve = 'I'
+                 GROUP BY cg.gyujto) f ON (f.gyujto = g.gyujto)
+     SET g.db = g.db + f.fogy
+   WHERE g.kelldb = 'I';
+  UPDATE rendelma SET konyvelve = 'N'
+   WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'I' AND konyvelve = 'I';
+END$$
+DELIMITER ;
+
+
+-- sp_keszletlevon debits the recipes of the service point's open lines not
+-- posted yet; the caller marks them posted.
+DROP PROCEDURE IF EXISTS sp_keszletlevon;
+DELIMITER $$
+CREATE PROCEDURE sp_keszletlevon(
+  IN pasztal INT)
+BEGIN
+  UPDATE gyujto g
+    INNER JOIN (SELECT cg.gyujto, SUM(r.db * cg.db) AS fogy
+                  FROM rendelma r
+                  INNER JOIN cikkgyujto cg ON (cg.cikkazon = r.cikkazon)
+                 WHERE r.asztal = pasztal AND r.fizetve = 'N' AND r.torolve = 'N'
+                   AND r.konyvelve = 'N'
+                 GROUP BY cg.gyujto) f ON (f.gyujto = g.gyujto)
+     SET g.db = g.db - f.fogy
+   WHERE g.kelldb = 'I';
 END$$
 DELIMITER ;
 

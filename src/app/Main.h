@@ -76,6 +76,9 @@ public:
     void KovAblak();
     void BetumeretNovel();
     void BetuCsokkent();
+    // The service point's bill was just settled: shown empty without
+    // reading it again (see RendelesModell::rendezve).
+    void RendelesRendezve(int asztal);
 
     // Everything on screen read again (after a restore or a purge of old
     // data): settings, day and shift state, both lists, the book.

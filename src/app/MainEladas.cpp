@@ -284,12 +284,13 @@ void Eladas::AsztalFizet(int asztal, int ugyfel, const RendezesResze& resze)
     }
     if (Beall.mutatafa)
         m_w.PGepMutat(asztal);
+    SzamlaAdat e;
     {
         FizetesZar zar(m_w.akciok());
         try {
             // The bill as the operator sees it is what gets settled; a bill
             // changed at another workstation is refused and shown anew.
-            Fizetes(asztal, ugyfel, &m_w, lattSorok(), true, resze);
+            e = Fizetes(asztal, ugyfel, &m_w, lattSorok(), true, resze);
         } catch (const MuszakLezart&) {
             m_w.PGepElrejt();
             m_w.AllapotFrissit();
@@ -303,7 +304,10 @@ void Eladas::AsztalFizet(int asztal, int ugyfel, const RendezesResze& resze)
             throw;
         }
     }
-    m_w.RendelesFrissit();
+    if (e.rendeles > 0)
+        m_w.RendelesRendezve(asztal);
+    else
+        m_w.RendelesFrissit();
     keresoFokusz();
 }
 

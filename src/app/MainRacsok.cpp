@@ -165,6 +165,12 @@ void Tfrm_Main::RendelesFrissit()
     rendelesOszlopok();
 }
 
+void Tfrm_Main::RendelesRendezve(int asztal)
+{
+    m_rendelesModell->rendezve(asztal);
+    rendelesOszlopok();
+}
+
 void Tfrm_Main::Frissites()
 {
     AsztalFrissit();

@@ -27,6 +27,12 @@ void RendelesModell::frissit()
     nyit(m_asztal);
 }
 
+void RendelesModell::rendezve(int asztal)
+{
+    if (asztal == m_asztal && nyitva())
+        urit();
+}
+
 QVariant RendelesModell::data(const QModelIndex& index, int role) const
 {
     if (index.isValid() && (role == Qt::DisplayRole || role == Qt::TextAlignmentRole)) {

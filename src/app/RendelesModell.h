@@ -22,6 +22,12 @@ public:
     void nyit(int asztal);
     // Re-reads the last service point's bill.
     void frissit();
+    // The service point's bill was settled a moment ago. A settlement
+    // numbers every open line of its point in one transaction, and a point
+    // without open lines has no rows in vw_asztalossz, so the bill shown is
+    // emptied without reading it again. Another point's bill is left as it
+    // is.
+    void rendezve(int asztal);
     int asztal() const { return m_asztal; }
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -34,8 +34,23 @@ int RacsModell::keres(const QString& nev, qlonglong ertek) const
 
 void RacsModell::bezar()
 {
+    beginResetModel();
+    m_ures = false;
     clear();
     m_nyitva = false;
+    endResetModel();
+}
+
+void RacsModell::urit()
+{
+    beginResetModel();
+    m_ures = true;
+    endResetModel();
+}
+
+int RacsModell::rowCount(const QModelIndex& parent) const
+{
+    return m_ures ? 0 : QSqlQueryModel::rowCount(parent);
 }
 
 void RacsModell::betolt(QSqlQuery&& q, const QString& sql)
@@ -45,10 +60,14 @@ void RacsModell::betolt(QSqlQuery&& q, const QString& sql)
         bezar();
         throw h;
     }
+    // The rows appear with the new query, in one reset.
+    beginResetModel();
+    m_ures = false;
     setQuery(std::move(q));
     if (lastError().isValid()) {
         const DbHiba h = DbHiba::driverbol(lastError(), sql);
         bezar();
+        endResetModel();
         throw h;
     }
     // The grids are small: every row is fetched at once, so row lookups
@@ -56,6 +75,7 @@ void RacsModell::betolt(QSqlQuery&& q, const QString& sql)
     while (canFetchMore())
         fetchMore();
     m_nyitva = true;
+    endResetModel();
 }
 
 void RacsModell::betolt(const QString& sql)

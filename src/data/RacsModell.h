@@ -25,6 +25,11 @@ public:
     bool nyitva() const { return m_nyitva; }
     // Empties the model (the closed data set).
     void bezar();
+    // Leaves the columns and drops the rows, without reading: for a query
+    // known to return none now.
+    void urit();
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
 
 protected:
     // Runs the query on the main connection and loads every row.
@@ -33,4 +38,5 @@ protected:
 
 private:
     bool m_nyitva = false;
+    bool m_ures = false;
 };

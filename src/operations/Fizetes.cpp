@@ -4,7 +4,6 @@
 #include "BlokkLista.h"
 #include "BlokkSzoveg.h"
 #include "DbHiba.h"
-#include "Kassza.h"
 #include "KozosDB.h"
 #include "Rendeles.h"
 #include "Seged.h"
@@ -64,10 +63,13 @@ SzamlaAdat rendez(int asztal, int ugyfel, const std::optional<QList<qint64>>& la
     // belong to this bill, or after and stay open), checks the shift,
     // compares the lines with the screen, posts the stock and numbers the
     // bill.
+    // A cash settlement's cash-desk entry is written by the procedure
+    // (KasszaSzoveg's text), so the unit is one call.
+    const bool kassza = ugyfel == -1;
     try {
-        QSqlQuery q =
-            SqlNyit(QStringLiteral("CALL sp_szamlarendez(") + QString::number(asztal) +
-                    QLatin1Char(',') + lista + QLatin1Char(',') + muszak + QStringLiteral(");"));
+        QSqlQuery q = SqlNyit(QStringLiteral("CALL sp_szamlarendez(") + QString::number(asztal) +
+                              QLatin1Char(',') + lista + QLatin1Char(',') + muszak +
+                              (kassza ? QStringLiteral(",'I');") : QStringLiteral(",'N');")));
         if (q.next()) {
             e.rendeles = Egesz(q.value(QStringLiteral("rendeles")));
             e.osszar = Szam(q.value(QStringLiteral("osszar")));
@@ -78,23 +80,18 @@ SzamlaAdat rendez(int asztal, int ugyfel, const std::optional<QList<qint64>>& la
             throw MuszakLezart();
         SzamlaHibaTovabb(h);
     }
-    if (e.rendeles == 0)
+    if (e.rendeles == 0 || kassza)
         return e; // nothing open: nothing settled, no entry
 
-    if (ugyfel == -1) {
-        KasszaTetel(KasszaTipus::Fizetes, asztal, KasszaSzoveg(e.asztalNev, e.rendeles), e.osszar);
-    } else {
-        // The list as it is printed; the debt keeps the form the latin2
-        // table can hold (the currency line's "€" as "EUR").
-        const BlokkAdat adat = BlokkAdatBetolt(asztal, ugyfel, e.rendeles);
-        e.blokk =
-            BlokkSzovegbe(BlokkSorok(adat, Beall, Profil1Szeles(), QDateTime::currentDateTime()));
-        QString tarolt = TarolhatoSzoveg(e.blokk);
-        // Never a bill on credit without its debt.
-        if (tarolt.trimmed().isEmpty())
-            tarolt = KasszaSzoveg(e.asztalNev, e.rendeles);
-        HitelAd(e.rendeles, QStringLiteral("P"), ugyfel, e.osszar, tarolt);
-    }
+    // The list as it is printed; the debt keeps the form the latin2 table
+    // can hold (the currency line's "€" as "EUR").
+    const BlokkAdat adat = BlokkAdatBetolt(asztal, ugyfel, e.rendeles);
+    e.blokk = BlokkSzovegbe(BlokkSorok(adat, Beall, Profil1Szeles(), QDateTime::currentDateTime()));
+    QString tarolt = TarolhatoSzoveg(e.blokk);
+    // Never a bill on credit without its debt.
+    if (tarolt.trimmed().isEmpty())
+        tarolt = KasszaSzoveg(e.asztalNev, e.rendeles);
+    HitelAd(e.rendeles, QStringLiteral("P"), ugyfel, e.osszar, tarolt);
     return e;
 }
 

@@ -34,7 +34,8 @@ QString HitelAdSql(int rendeles, const QString& tipus, int ugyfel, double osszeg
 // trimmed, is not empty; otherwise does nothing. Throws DbHiba.
 void HitelAd(int rendeles, const QString& tipus, int ugyfel, double osszeg, const QString& szoveg);
 
-// The cash-desk text of a cash settlement: "A: " + name + " - R: " + number.
+// The cash-desk text of a cash settlement: "A: " + name + " - R: " + number
+// (sp_szamlarendez composes the entry it writes the same way).
 QString KasszaSzoveg(const QString& asztalNev, int rendeles);
 
 struct SzamlaAdat {

@@ -359,7 +359,8 @@ void TestSzalonnap::aktival()
 
 void TestSzalonnap::vege(ParbeszedSor& s)
 {
-    QTest::qWaitFor([&s] { return s.hatralevo() == 0; }, 5000);
+    // The check below names what is left when the wait runs out.
+    (void)QTest::qWaitFor([&s] { return s.hatralevo() == 0; }, 5000);
     QTest::qWait(50);
     QVERIFY2(s.hatralevo() == 0 && s.hibak.isEmpty(),
              qPrintable(QStringLiteral("%1 lépés maradt; hibák: %2; ablakok: %3")

@@ -396,6 +396,15 @@ void TestEladasAblak::egeszEladas()
     QCOMPARE(m_ablak->pgepModell()->rowCount(), 2);
     QVERIFY(fizet->isEnabled());
     kepMent(m_ablak.get(), QStringLiteral("eladas_fizetve"));
+
+    // The settled bill was emptied without reading it: the grid keeps its
+    // columns, and the point's next line shows when the bill is read again.
+    const RendelesModell* m = m_ablak->rendelesModell();
+    QVERIFY(m->oszlop(QStringLiteral("cikkszam_nev")) >= 0);
+    QVERIFY(!m_ablak->rendelesRacs()->isColumnHidden(m->oszlop(QStringLiteral("cikkszam_nev"))));
+    POS_OK(Rendelsor(1, 1, 3000, 1));
+    POS_OK(m_ablak->RendelesFrissit());
+    QCOMPARE(szamla(), QStringList(QStringLiteral("Vágás|3000")));
 }
 
 void TestEladasAblak::kedvezmenyAtulesKetFizetes()

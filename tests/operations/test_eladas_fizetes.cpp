@@ -28,6 +28,7 @@ private Q_SLOTS:
     void eljarasOnalloan_data();
     void eljarasOnalloan();
     void uresSzamla();
+    void hosszuSzamla();
     void valtozottSzamla_data();
     void valtozottSzamla();
     void lezartMuszak();
@@ -151,13 +152,14 @@ void TestEladasFizetes::hibanSemmiSemMarad()
 void TestEladasFizetes::eljarasOnalloan_data()
 {
     // A step of the settlement procedure fails, called on its own (no
-    // guard around it): the stock posting it calls, or the numbering.
+    // guard around it): the stock posting, the numbering or the cash entry.
     QTest::addColumn<QString>("trigger");
     const QString hiba =
         QStringLiteral(" FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'teszt hiba'");
     QTest::newRow("stock") << QStringLiteral("BEFORE UPDATE ON gyujto") + hiba;
     QTest::newRow("numbering: the occupied flag")
         << QStringLiteral("BEFORE UPDATE ON asztal") + hiba;
+    QTest::newRow("cash entry") << QStringLiteral("BEFORE INSERT ON cassa") + hiba;
 }
 
 void TestEladasFizetes::eljarasOnalloan()
@@ -167,13 +169,13 @@ void TestEladasFizetes::eljarasOnalloan()
     POS_OK(Rendelsor(1, 2, 8000, 1));
     const QString volt = allapot();
     POS_OK(SqlFuttat(QStringLiteral("CREATE TRIGGER teszt_hiba ") + trigger));
-    QCOMPARE(hibaUzenet(QStringLiteral("CALL sp_szamlarendez(1,NULL,NULL,NULL);")),
+    QCOMPARE(hibaUzenet(QStringLiteral("CALL sp_szamlarendez(1,NULL,NULL,NULL,'I');")),
              QStringLiteral("teszt hiba"));
     POS_OK(SqlFuttat(QStringLiteral("DROP TRIGGER teszt_hiba;")));
     QCOMPARE(allapot(), volt);
     // The connection is left as it was: no transaction, autocommit on.
     QCOMPARE(SqlEgesz(QStringLiteral("SELECT @@in_transaction + 10 * @@autocommit;"), -1), 10);
-    POS_OK(SqlFuttat(QStringLiteral("CALL sp_szamlarendez(1,NULL,NULL,NULL);")));
+    POS_OK(SqlFuttat(QStringLiteral("CALL sp_szamlarendez(1,NULL,NULL,NULL,'I');")));
     QCOMPARE(SqlEgesz(QStringLiteral("SELECT @@in_transaction + 10 * @@autocommit;"), -1), 10);
     QCOMPARE(keszlet(), QStringLiteral("99.5|950|50"));
     QCOMPARE(NyitottSorok(1), QList<qint64>());
@@ -192,6 +194,24 @@ void TestEladasFizetes::uresSzamla()
     POS_OK(e = SzamlaRendez(2, 1, QList<qint64>{}));
     QCOMPARE(e.rendeles, 0);
     QCOMPARE(allapot(), volt);
+}
+
+void TestEladasFizetes::hosszuSzamla()
+{
+    // A bill longer than MySQL's default GROUP_CONCAT limit (1024 bytes)
+    // is still compared whole with the screen, and settles.
+    POS_OK(SqlFuttat(QStringLiteral("SET SESSION group_concat_max_len = 1024;")));
+    POS_OK(SqlFuttat(QStringLiteral("INSERT INTO rendelma (rendelesazon, datum, muszak, asztal, "
+                                    "pincer, cikkazon, db, ar, rogzitve) SELECT 100000 + seq, "
+                                    "CURDATE(), 1, 1, 0, 3, 1, 100, NOW() FROM seq_1_to_300;")));
+    QList<qint64> latott;
+    POS_OK(latott = NyitottSorok(1));
+    QCOMPARE(latott.size(), 300);
+    SzamlaAdat e;
+    POS_OK(e = SzamlaRendez(1, -1, latott));
+    QVERIFY(e.rendeles > 0);
+    QCOMPARE(e.osszar, 30000.0);
+    QCOMPARE(NyitottSorok(1), QList<qint64>());
 }
 
 void TestEladasFizetes::valtozottSzamla_data()
