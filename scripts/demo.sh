@@ -45,6 +45,10 @@ if [ -z "$(sql -N -e "SHOW DATABASES LIKE '$db'")" ]; then
           GRANT ALL ON \`$db\`.* TO '$user'@'127.0.0.1';"
   sql "$db" <"$build/sql/vexlof.sql"
   sql "$db" <"$here/sql/demo.sql"
+else
+  # The demo data stays; its procedures and views become this build's (the
+  # script loads over a database in use).
+  sql "$db" <"$build/sql/vexlof.sql"
 fi
 
 ini="$build/src/app/VexloF.ini"
