@@ -26,7 +26,7 @@ dir=$(cd "$dir" && pwd)
 provider=/usr/lib/galera/libgalera_smm.so
 me=$(id -un)
 
-port_in_use() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+. "$(dirname "$0")/ports.sh"
 node_pid() { [ -f "$dir/n$1/pid" ] && cat "$dir/n$1/pid" 2>/dev/null || true; }
 alive() { local p; p=$(node_pid "$1"); [ -n "$p" ] && kill -0 "$p" 2>/dev/null; }
 client() { local n=$1; shift; mariadb --no-defaults -uroot --socket="$dir/n$n/sock" "$@"; }
@@ -62,9 +62,10 @@ check() {
 }
 
 choose_ports() {
-  local base ok i
+  local base ok i top
+  top=$(ephemeral_low)
   for _ in $(seq 1 100); do
-    base=$(( 20000 + (RANDOM % 2900) * 10 ))
+    base=$(( 20000 + (RANDOM % ((top - 20013) / 10)) * 10 ))
     ok=1
     for i in $(seq 0 12); do port_in_use $((base + i)) && { ok=0; break; }; done
     [ $ok -eq 1 ] && { echo "$base"; return; }

@@ -36,9 +36,7 @@ running() {
   [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null
 }
 
-port_in_use() {
-  (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
-}
+. "$(dirname "$0")/ports.sh"
 
 client() {
   mariadb --no-defaults -uroot --socket="$(socket_path)" "$@"
@@ -73,8 +71,9 @@ start)
     port=$(cat "$dir/port")
   fi
   if [ -z "$port" ] || port_in_use "$port"; then
+    top=$(ephemeral_low)
     for _ in $(seq 1 200); do
-      port=$(( 20000 + RANDOM % 30000 ))
+      port=$(( 20000 + RANDOM % (top - 20000) ))
       port_in_use "$port" || break
     done
   fi

@@ -427,10 +427,10 @@ BEGIN
   END IF;
   IF vdarab > 0 THEN
     IF vvissza > 0 THEN
-      CALL sp_keszletvissza(pasztal);
+      CALL sp_keszletmozgat(pasztal, 'I');
     END IF;
     IF vkonyvel > 0 THEN
-      CALL sp_keszletlevon(pasztal);
+      CALL sp_keszletmozgat(pasztal, 'N');
     END IF;
     CALL sp_kovszam(vuj);
     -- numbered and marked posted in one pass
@@ -489,10 +489,10 @@ BEGIN
      AND ((torolve = 'N' AND konyvelve = 'N') OR (torolve = 'I' AND konyvelve = 'I'))
      FOR UPDATE;
   IF vvissza > 0 THEN
-    CALL sp_keszletvissza(pasztal);
+    CALL sp_keszletmozgat(pasztal, 'I');
   END IF;
   IF vuj > 0 THEN
-    CALL sp_keszletlevon(pasztal);
+    CALL sp_keszletmozgat(pasztal, 'N');
     UPDATE rendelma SET konyvelve = 'I'
      WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'N' AND konyvelve = 'N';
   END IF;
@@ -503,47 +503,41 @@ END$$
 DELIMITER ;
 
 
--- The two stock movements of sp_keszletkonyvel and sp_szamlarendez, run
--- while the caller holds the bill's lines locked.
--- sp_keszletvissza credits back the recipes of the service point's voided
--- lines whose stock was posted while they were open, and marks them not
--- posted.
-DROP PROCEDURE IF EXISTS sp_keszletvissza;
+-- The stock movements of sp_keszletkonyvel and sp_szamlarendez, run while
+-- the caller holds the bill's lines locked, through the recipes of the
+-- service point's unpaid lines:
+--   pvissza 'I': credits back the voided lines whose stock was posted while
+--                they were open, and marks them not posted;
+--   otherwise:   debits the open lines not posted yet (the caller marks
+--                them posted).
+DROP PROCEDURE IF EXISTS sp_keszletmozgat;
 DELIMITER $$
-CREATE PROCEDURE sp_keszletvissza(
-  IN pasztal INT)
+CREATE PROCEDURE sp_keszletmozgat(
+  IN pasztal INT,
+  IN pvissza VARCHAR(10) CHARACTER SET latin2 COLLATE latin2_hungarian_ci)
 BEGIN
+  DECLARE vtorolve CHAR(1) CHARACTER SET latin2 COLLATE latin2_hungarian_ci DEFAULT 'N';
+  DECLARE vkonyvelve CHAR(1) CHARACTER SET latin2 COLLATE latin2_hungarian_ci DEFAULT 'N';
+  DECLARE velojel INT DEFAULT -1;
+
+  IF pvissza = 'I' THEN
+    SET vtorolve = 'I';
+    SET vkonyvelve = 'I';
+    SET velojel = 1;
+  END IF;
   UPDATE gyujto g
     INNER JOIN (SELECT cg.gyujto, SUM(r.db * cg.db) AS fogy
                   FROM rendelma r
                   INNER JOIN cikkgyujto cg ON (cg.cikkazon = r.cikkazon)
-                 WHERE r.asztal = pasztal AND r.fizetve = 'N' AND r.torolve = 'I'
-                   AND r.konyvelve = 'I'
+                 WHERE r.asztal = pasztal AND r.fizetve = 'N' AND r.torolve = vtorolve
+                   AND r.konyvelve = vkonyvelve
                  GROUP BY cg.gyujto) f ON (f.gyujto = g.gyujto)
-     SET g.db = g.db + f.fogy
+     SET g.db = g.db + velojel * f.fogy
    WHERE g.kelldb = 'I';
-  UPDATE rendelma SET konyvelve = 'N'
-   WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'I' AND konyvelve = 'I';
-END$$
-DELIMITER ;
-
-
--- sp_keszletlevon debits the recipes of the service point's open lines not
--- posted yet; the caller marks them posted.
-DROP PROCEDURE IF EXISTS sp_keszletlevon;
-DELIMITER $$
-CREATE PROCEDURE sp_keszletlevon(
-  IN pasztal INT)
-BEGIN
-  UPDATE gyujto g
-    INNER JOIN (SELECT cg.gyujto, SUM(r.db * cg.db) AS fogy
-                  FROM rendelma r
-                  INNER JOIN cikkgyujto cg ON (cg.cikkazon = r.cikkazon)
-                 WHERE r.asztal = pasztal AND r.fizetve = 'N' AND r.torolve = 'N'
-                   AND r.konyvelve = 'N'
-                 GROUP BY cg.gyujto) f ON (f.gyujto = g.gyujto)
-     SET g.db = g.db - f.fogy
-   WHERE g.kelldb = 'I';
+  IF velojel = 1 THEN
+    UPDATE rendelma SET konyvelve = 'N'
+     WHERE asztal = pasztal AND fizetve = 'N' AND torolve = 'I' AND konyvelve = 'I';
+  END IF;
 END$$
 DELIMITER ;
 
