@@ -285,10 +285,3 @@ QList<MegoszlasSzelet> MegoszlasBetolt(const QDate& tol, const QDate& ig)
         l << MegoszlasSzelet{Szoveg(q.value(0)), Szam(q.value(1))};
     return l;
 }
-
-// --- Common ----------------------------------------------------------------------------
-
-QString IdoszakSzoveg(const QDate& tol, const QDate& ig)
-{
-    return DatumFormat(tol, L("yyyy.mm.dd")) + L(" - ") + DatumFormat(ig, L("yyyy.mm.dd"));
-}

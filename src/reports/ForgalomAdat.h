@@ -93,8 +93,3 @@ struct MegoszlasSzelet {
 };
 // Throws DbHiba.
 QList<MegoszlasSzelet> MegoszlasBetolt(const QDate& tol, const QDate& ig);
-
-// --- Common ----------------------------------------------------------------------------
-
-// "2024.03.05 - 2024.03.31": the period as the headers show it.
-QString IdoszakSzoveg(const QDate& tol, const QDate& ig);

@@ -3,6 +3,7 @@
 #include "FajlKerdes.h"
 #include "ForgalomAdat.h"
 #include "Mappak.h"
+#include "RiportCsalad.h"
 #include "SegedUI.h"
 #include "Uzenetek.h"
 
@@ -109,7 +110,7 @@ QString GrafikonAblak::lapFejlec() const
 {
     QString s = windowTitle();
     if (m_tol.isValid())
-        s += L("   ") + IdoszakSzoveg(m_tol, m_ig);
+        s += L("   ") + IdoszakFelirat(m_tol, m_ig);
     return s;
 }
 
