@@ -45,8 +45,12 @@ QString BalraIgazit(const QVariant& ertek, int w);
 QString JobbraIgazit(const QVariant& ertek, int w);
 // Appends JobbraIgazit(ertek, w) to a text line. A value that fills its
 // column and would touch the text before it gets one space in front, so
-// that two columns never read as one ("600,00500,00").
-void JobbraHozzafuz(QString& sor, const QVariant& ertek, int w);
+// that two columns never read as one ("600,00500,00"). nevElotte: the text
+// before is a cut name, which gives up its last characters for the space
+// (and for a value wider than its column), so the line stays as wide as its
+// columns and a fixed-width printer does not wrap it; the digits of a
+// number before are never given up.
+void JobbraHozzafuz(QString& sor, const QVariant& ertek, int w, bool nevElotte = false);
 // Cut to w, or (w div 2 - length div 2) leading spaces; no trailing spaces.
 QString Kozepre(const QString& szoveg, int w);
 QString SzokozNelkul(const QString& szoveg);

@@ -103,11 +103,17 @@ QString JobbraIgazit(const QVariant& ertek, int w)
     return QString(w - s.size(), QLatin1Char(' ')) + s;
 }
 
-void JobbraHozzafuz(QString& sor, const QVariant& ertek, int w)
+void JobbraHozzafuz(QString& sor, const QVariant& ertek, int w, bool nevElotte)
 {
     const QString t = JobbraIgazit(ertek, w);
-    if (!sor.isEmpty() && !sor.back().isSpace() && !t.isEmpty() && !t.front().isSpace())
+    // A value wider than its column takes the room from the name before.
+    if (nevElotte && t.size() > w)
+        sor.chop(std::min<qsizetype>(sor.size(), t.size() - std::max(w, 0)));
+    if (!sor.isEmpty() && !sor.back().isSpace() && !t.isEmpty() && !t.front().isSpace()) {
+        if (nevElotte)
+            sor.chop(1);
         sor += QLatin1Char(' ');
+    }
     sor += t;
 }
 

@@ -276,7 +276,7 @@ QStringList BekerulesLista(bool sprint)
             sor = JobbraIgazit(b, 17);
         } else {
             sor = BalraIgazit(s.kod, 5) + QLatin1Char(' ') + BalraIgazit(s.nev, 20);
-            JobbraHozzafuz(sor, b, 7);
+            JobbraHozzafuz(sor, b, 7, true);
         }
         JobbraHozzafuz(sor, e, 7);
         l << sor;

@@ -145,7 +145,7 @@ QStringList KeszletListaSorok(bool sprint)
         } else {
             sor = BalraIgazit(q.value(QStringLiteral("gyujto_kod")), 5) +
                   BalraIgazit(q.value(QStringLiteral("gyujto_nev")), 21);
-            JobbraHozzafuz(sor, dbSz, 7);
+            JobbraHozzafuz(sor, dbSz, 7, true);
             JobbraHozzafuz(sor, ertekSz, 8);
         }
         l << sor;

@@ -150,7 +150,7 @@ QStringList KasszaListaSorok(const QString& tipus, const QDate& datum, const QTi
         return {eleje + BalraIgazit(pincer, 9), osszegek};
     }
     QString sor = eleje + BalraIgazit(pincer, 3);
-    JobbraHozzafuz(sor, SzamFormat(nyito, szamKep), 7);
+    JobbraHozzafuz(sor, SzamFormat(nyito, szamKep), 7, true);
     sor += QLatin1Char(' ') + JobbraIgazit(SzamFormat(osszeg, szamKep), 7) + QLatin1Char(' ') +
            JobbraIgazit(SzamFormat(zaro, szamKep), 7);
     return {sor};

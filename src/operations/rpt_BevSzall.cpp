@@ -90,7 +90,7 @@ QStringList SzallitoSorok(const RAdat& adat, const QDateTime& ido)
         const double egysar = s.szam(QStringLiteral("egysar"));
         ossz += db * egysar;
         QString sor = BalraIgazit(s.szoveg(QStringLiteral("gyujto_nev")), 18);
-        JobbraHozzafuz(sor, SzamSzoveg(db), 7);
+        JobbraHozzafuz(sor, SzamSzoveg(db), 7, true);
         JobbraHozzafuz(sor, SzamSzoveg(egysar), 7);
         JobbraHozzafuz(sor, SzamSzoveg(s.szam(QStringLiteral("brutto"))), 7);
         l << sor;

@@ -86,7 +86,7 @@ QStringList BlokkSorok(const BlokkAdat& adat, const TBeall& b, int w, const QDat
             l << sor;
         } else {
             QString sor = BalraIgazit(t.cikkszam_nev, w - 5);
-            JobbraHozzafuz(sor, SzamSzoveg(t.osszar), 5);
+            JobbraHozzafuz(sor, SzamSzoveg(t.osszar), 5, true);
             l << sor;
             l << JobbraIgazit(QString::number(KerekitParosra(t.osszdb)), 7) +
                      QStringLiteral(" X ") + JobbraIgazit(QString::number(KerekitParosra(t.ar)), 5);

@@ -34,7 +34,7 @@ QList<KonyhaJegy> KonyhaJegyek(const QList<KonyhaSor>& sorok, const QString& tul
                 continue;
             van = true;
             QString sor = QStringLiteral(" ") + BalraIgazit(s.cikkszam_nev, nevOszlop);
-            JobbraHozzafuz(sor, SzamSzoveg(s.db), 5);
+            JobbraHozzafuz(sor, SzamSzoveg(s.db), 5, true);
             j.sorok << sor;
             j.sorok << QStringLiteral(" ") + BalraIgazit(s.megjegyzes, megjOszlop);
         }

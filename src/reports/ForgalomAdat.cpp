@@ -151,7 +151,7 @@ QStringList ArchivumListaSzoveg(const QDate& nap, int muszak,
         QString sor = b.SPrint
                           ? BalraIgazit(szam, 5) + BalraIgazit(r.asztalNev, 9)
                           : QLatin1Char(' ') + BalraIgazit(szam, 8) + BalraIgazit(r.asztalNev, 10);
-        JobbraHozzafuz(sor, SzamVagyUres(r.ar), 10);
+        JobbraHozzafuz(sor, SzamVagyUres(r.ar), 10, true);
         l << sor;
         ossz += Szam(r.ar);
     }
@@ -170,13 +170,13 @@ QStringList ArchivumRendelesSzoveg(const QList<ArchivTetel>& tetelek, const TBea
     for (const ArchivTetel& t : tetelek) {
         if (b.SPrint) {
             QString sor = BalraIgazit(t.nev, 19);
-            JobbraHozzafuz(sor, SzamVagyUres(t.osszar), 5);
+            JobbraHozzafuz(sor, SzamVagyUres(t.osszar), 5, true);
             l << sor;
             l << JobbraIgazit(EgeszVagyUres(t.osszdb), 14) + L(" X ") +
                      JobbraIgazit(EgeszVagyUres(t.ar), 5);
         } else {
             QString sor = BalraIgazit(t.nev, 35);
-            JobbraHozzafuz(sor, SzamVagyUres(t.osszar), 5);
+            JobbraHozzafuz(sor, SzamVagyUres(t.osszar), 5, true);
             l << sor;
             l << JobbraIgazit(EgeszVagyUres(t.osszdb), 7) + L(" X ") +
                      JobbraIgazit(EgeszVagyUres(t.ar), 5);

@@ -6,6 +6,8 @@
 #include "RiportCsaladBelso.h"
 #include "Seged.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -93,7 +95,11 @@ public:
     QString sor(const SSor& darabok, int i) const
     {
         QString s;
+        // A value after a left-aligned field takes its space from that
+        // field, so the line keeps its width.
+        bool balUtan = false;
         for (const SDarab& d : darabok) {
+            const bool nevElotte = std::exchange(balUtan, d.tipus == SDarab::Bal);
             switch (d.tipus) {
             case SDarab::Szoveg:
                 s += d.w > 0 ? BalraIgazit(d.ertek, d.w) : d.ertek;
@@ -102,7 +108,7 @@ public:
                 s += BalraIgazit(ertek(d, i), d.w);
                 break;
             case SDarab::Jobb:
-                JobbraHozzafuz(s, ertek(d, i), d.w);
+                JobbraHozzafuz(s, ertek(d, i), d.w, nevElotte);
                 break;
             case SDarab::Nyers:
                 s += ertek(d, i);
@@ -112,8 +118,8 @@ public:
                 double ossz = 0; // a NULL counts as 0
                 for (int i = 0; i < m_a.sorDarab(); ++i)
                     ossz += m_a.sor(i).szam(d.ertek);
-                JobbraHozzafuz(s, d.kep.isEmpty() ? SzamSzoveg(ossz) : SzamFormat(ossz, d.kep),
-                               d.w);
+                JobbraHozzafuz(s, d.kep.isEmpty() ? SzamSzoveg(ossz) : SzamFormat(ossz, d.kep), d.w,
+                               nevElotte);
                 break;
             }
             }

@@ -114,7 +114,7 @@ void TestBlokkLista::blokk_data()
                        QStringLiteral("Hajvágás hosszú hajra, mosással egy") +
                            QStringLiteral(" 2500"),
                        sz(6) + QStringLiteral("2 X  1000"),
-                       QStringLiteral("Sampon") + sz(29) + QStringLiteral("3498.25"),
+                       QStringLiteral("Sampon") + sz(27) + QStringLiteral("3498.25"),
                        sz(6) + QStringLiteral("4 X  1000"),
                        QString(),
                        QStringLiteral("Fizetendő") + sz(24) + QStringLiteral("8998.25"),
@@ -150,15 +150,16 @@ void TestBlokkLista::blokk_data()
                        QStringLiteral("Festék és sampon") + sz(3) + QStringLiteral("  800"),
                        sz(6) + QStringLiteral("1 X   800"), QString(),
                        QStringLiteral("Fizetendő") + sz(12) + QStringLiteral("800")};
-    // A name cut to its column and an amount that fills its own: one space
-    // keeps them apart.
+    // A name cut to its column and an amount that fills its own: the name
+    // gives up a character for the space that keeps them apart, so the line
+    // stays 40 wide.
     QTest::newRow("40, hosszú név, ötjegyű összeg")
         << 40 << false
         << QList<BlokkTetel>{{QStringLiteral("Hajvágás hosszú hajra, mosással együtt"), 1, 12500,
                               12500}}
         << QString() << false
         << QStringList{QString(),
-                       QStringLiteral("Hajvágás hosszú hajra, mosással egy") +
+                       QStringLiteral("Hajvágás hosszú hajra, mosással eg") +
                            QStringLiteral(" 12500"),
                        sz(6) + QStringLiteral("1 X 12500"), QString(),
                        QStringLiteral("Fizetendő") + sz(26) + QStringLiteral("12500")};

@@ -236,9 +236,9 @@ void TestCsalad::kimenet()
 }
 
 // A name longer than its column is cut, an amount wider than its column
-// makes the line longer and keeps a space before it (two long numbers never
-// read as one), a NULL is padded like an empty text, and the total counts a
-// NULL as 0.
+// takes its room and a space before it from the name, so the line keeps its
+// width, a NULL is padded like an empty text, and the total counts a NULL
+// as 0.
 void TestCsalad::szovegOszlopok()
 {
     const RAdat a =
@@ -253,7 +253,7 @@ void TestCsalad::szovegOszlopok()
     QCOMPARE(n.fej,
              (QStringList{QString(13, QLatin1Char(' ')) + QStringLiteral("2024.március.08"),
                           QString(16, QLatin1Char(' ')) + QStringLiteral("2. műszak"), QString()}));
-    QCOMPARE(n.adat, (QStringList{QStringLiteral("ABCDEHajvágás, szárítás és fon 12345678901"),
+    QCOMPARE(n.adat, (QStringList{QStringLiteral("ABCDEHajvágás, szárítás és f 12345678901"),
                                   QString(40, QLatin1Char(' ')),
                                   QStringLiteral("V1   Vágás                       -1500,5")}));
     QCOMPARE(n.osszeg, (QStringList{QString(), QStringLiteral("Össz bevétel") +

@@ -203,9 +203,9 @@ void TestForgalomAdat::rendelesSzoveg_data()
         << false
         << QStringList{BalraIgazit(QStringLiteral("Női vágás"), 35) + QStringLiteral(" 4000"),
                        QStringLiteral("      1 X  4000"),
-                       hosszu.left(35) + QStringLiteral(" 12000"),
+                       hosszu.left(33) + QStringLiteral("  12000"),
                        QStringLiteral("      2 X  6000"),
-                       BalraIgazit(QStringLiteral("Sampon"), 35) + QStringLiteral("1250,5"),
+                       BalraIgazit(QStringLiteral("Sampon"), 34) + QStringLiteral("1250,5"),
                        QStringLiteral("      0 X  2501"),
                        QString(),
                        QStringLiteral("Fizetendő") + JobbraIgazit(QStringLiteral("17250,5"), 31)};
@@ -213,9 +213,9 @@ void TestForgalomAdat::rendelesSzoveg_data()
         << true
         << QStringList{BalraIgazit(QStringLiteral("Női vágás"), 19) + QStringLiteral(" 4000"),
                        QStringLiteral("             1 X  4000"),
-                       hosszu.left(19) + QStringLiteral(" 12000"),
+                       hosszu.left(18) + QStringLiteral(" 12000"),
                        QStringLiteral("             2 X  6000"),
-                       BalraIgazit(QStringLiteral("Sampon"), 19) + QStringLiteral("1250,5"),
+                       BalraIgazit(QStringLiteral("Sampon"), 18) + QStringLiteral("1250,5"),
                        QStringLiteral("             0 X  2501"),
                        QString(),
                        QStringLiteral("Fizetendő") + JobbraIgazit(QStringLiteral("17250,5"), 31)};
@@ -230,8 +230,9 @@ void TestForgalomAdat::rendelesSzoveg()
     const QDateTime ido(QDate(2024, 3, 12), QTime(8, 0));
     const QString hosszu = QStringLiteral("Hosszú hajra festés melírozással, szárítással");
     // Quantity and unit price print as whole numbers (half a piece as 0,
-    // 2501.4 as 2501), the amount as it is; an amount that fills its column
-    // after a name cut to its width keeps a space before it.
+    // 2501.4 as 2501), the amount as it is; an amount that fills or passes
+    // its column after a name takes its room and a space before it from the
+    // name, so the lines keep their width.
     const QList<ArchivTetel> t{{QStringLiteral("Női vágás"), 4000.0, 1.0, 4000.0},
                                {hosszu, 12000.0, 2.0, 6000.0},
                                {QStringLiteral("Sampon"), 1250.5, 0.5, 2501.4}};
