@@ -54,8 +54,7 @@ void szazalekos(Tfrm_Main& w, int irany, bool ebbol)
     }
     // The list shows the point's total too: it must not disagree with the
     // bill beside it.
-    w.RendelesFrissit();
-    w.AsztalFrissit();
+    w.Frissites();
 }
 
 // The service-charge password, when one is set.
@@ -110,8 +109,7 @@ void Tfrm_Main::kedvezmenyBekot()
             Uzenet(QStringLiteral("Nincs felhasználható bónusz."), this);
             break;
         case BonuszEredmeny::Irva:
-            RendelesFrissit();
-            AsztalFrissit();
+            Frissites();
             break;
         case BonuszEredmeny::Megszakitva:
             break;

@@ -150,6 +150,7 @@ TorzsLista::TorzsLista(TablaLeiras leiras, const QString& nev, const QString& fe
     connect(aFrissit, &QAction::triggered, this, [this] {
         try {
             frissit();
+            valtozott();
         } catch (const std::exception& e) {
             hibaMutat(e);
         }
@@ -404,8 +405,8 @@ void TorzsLista::uj()
             if (!m_leiras.keresoMezok.isEmpty())
                 kereseTorol();
             frissit(k);
+            valtozott();
         }
-        valtozott();
     } catch (const std::exception& e) {
         hibaMutat(e);
     }
@@ -423,8 +424,8 @@ void TorzsLista::szerkeszt()
             if (!m_leiras.keresoMezok.isEmpty())
                 kereseTorol();
             frissit(k);
+            valtozott();
         }
-        valtozott();
     } catch (const std::exception& e) {
         hibaMutat(e);
     }

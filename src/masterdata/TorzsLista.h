@@ -82,9 +82,9 @@ protected:
     // The window's editor: -1 for a new row, else the row's key; returns the
     // saved key or -1 when cancelled.
     virtual int szerkeszto(int kulcs) = 0;
-    // When the list opened and after every new, edit and delete (the
-    // window's totals, which the search filter does not change); not on
-    // every read of the list.
+    // When the list opened, on "Frissít" and after every saved new, edit and
+    // delete (the window's totals, which the search filter does not change);
+    // not on every read of the list.
     virtual void valtozott() {}
     // After the current row changed.
     virtual void aktualisValtozott() {}
