@@ -215,16 +215,19 @@ BEGIN
   DELETE FROM forgosszeg_ora WHERE datum < pdatum;
   DELETE FROM forgosszeg WHERE szint = 'H' AND kezdet <= vho;
   DELETE FROM forgosszeg WHERE szint = 'E' AND kezdet <= vev;
-  INSERT INTO forgosszeg (szint, kezdet, asztal, cikkazon, db, osszar)
-    SELECT 'H', vho, r.asztal, r.cikkazon, SUM(r.db), SUM(r.db * r.ar)
-      FROM rendeles r
-     WHERE r.fizetve = 'I' AND r.torolve = 'N' AND r.datum BETWEEN vho AND LAST_DAY(vho)
-     GROUP BY r.asztal, r.cikkazon;
-  INSERT INTO forgosszeg (szint, kezdet, asztal, cikkazon, db, osszar)
-    SELECT 'E', vev, h.asztal, h.cikkazon, SUM(h.db), SUM(h.osszar)
-      FROM forgosszeg h
-     WHERE h.szint = 'H' AND h.kezdet BETWEEN vev AND vev + INTERVAL 11 MONTH
-     GROUP BY h.asztal, h.cikkazon;
+  -- Without summaries (never built) there is nothing to add up again.
+  IF vn > 0 THEN
+    INSERT INTO forgosszeg (szint, kezdet, asztal, cikkazon, db, osszar)
+      SELECT 'H', vho, r.asztal, r.cikkazon, SUM(r.db), SUM(r.db * r.ar)
+        FROM rendeles r
+       WHERE r.fizetve = 'I' AND r.torolve = 'N' AND r.datum BETWEEN vho AND LAST_DAY(vho)
+       GROUP BY r.asztal, r.cikkazon;
+    INSERT INTO forgosszeg (szint, kezdet, asztal, cikkazon, db, osszar)
+      SELECT 'E', vev, h.asztal, h.cikkazon, SUM(h.db), SUM(h.osszar)
+        FROM forgosszeg h
+       WHERE h.szint = 'H' AND h.kezdet BETWEEN vev AND vev + INTERVAL 11 MONTH
+       GROUP BY h.asztal, h.cikkazon;
+  END IF;
 END$$
 DELIMITER ;
 

@@ -427,10 +427,11 @@ CREATE TABLE IF NOT EXISTS rendeles (
   konyvelve CHAR(1) NOT NULL DEFAULT 'N',
   rogzitve DATETIME DEFAULT CURRENT_TIMESTAMP,
   PRIMARY KEY (rendelesazon),
-  KEY datum_muszak (datum, muszak),
   KEY rendeles (rendeles),
-  KEY asztal (asztal, datum),
-  KEY cikkazon (cikkazon, datum)
+  KEY forgalom_nap (datum, muszak, rendeles, torolve, fizetve, asztal, pincer, cikkazon, db, ar,
+                    rogzitve, storno),
+  KEY forgalom_asztal (asztal, datum, torolve, fizetve, cikkazon, db, ar),
+  KEY forgalom_cikk (cikkazon, datum, torolve, fizetve, asztal, db, ar)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin2 COLLATE=latin2_hungarian_ci;
 
 -- Void reasons.
@@ -542,8 +543,8 @@ CREATE TABLE IF NOT EXISTS arvaltozas (
 --   forgalom_cikk:   by item and day (reports per item, category,
 --                    classification, the discount and service-charge lines).
 -- They replace the narrower keys datum_muszak, asztal and cikkazon, which
--- they begin with. A database made before them gets them here, once (a
--- second load changes nothing); on a new database the table is still empty.
+-- they begin with. A new database has them from CREATE TABLE; a database
+-- made before them gets them here, once (a second load changes nothing).
 -- ---------------------------------------------------------------------------
 SET @vexlof_kulcs = (SELECT GROUP_CONCAT(m ORDER BY s SEPARATOR ', ') FROM (
     SELECT 1 AS s, 'ADD KEY forgalom_nap (datum, muszak, rendeles, torolve, fizetve, asztal, pincer, cikkazon, db, ar, rogzitve, storno)' AS m
