@@ -7,7 +7,7 @@
 # check and the server's bind. 50000 when the range is unusually low.
 ephemeral_low() {
   local low=32768
-  read -r low _ </proc/sys/net/ipv4/ip_local_port_range 2>/dev/null || low=32768
+  { read -r low _ </proc/sys/net/ipv4/ip_local_port_range; } 2>/dev/null || low=32768
   if [ "${low:-0}" -lt 21000 ]; then low=50000; fi
   echo "$low"
 }

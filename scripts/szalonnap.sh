@@ -15,17 +15,18 @@ kepek=${1:-$build/szalonnap}
 "$here/scripts/build.sh" test_app_szalonnap vexlof_schema
 
 srv=$(mktemp -d /tmp/vexlof-szalonnap.XXXXXX)
+runtime=$(mktemp -d /tmp/vexlof-runtime.XXXXXX)
+chmod 700 "$runtime"
 stop() {
   "$here/scripts/mariadb-private.sh" stop "$srv" >/dev/null 2>&1 || true
-  rm -rf "$srv"
+  rm -rf "$srv" "$runtime"
 }
 trap stop EXIT
 "$here/scripts/mariadb-private.sh" start "$srv" --fresh --fast >/dev/null
 
-rm -rf "$kepek"
+# Only the pictures of an earlier day go: the folder may hold other files.
 mkdir -p "$kepek"
-runtime=$(mktemp -d /tmp/vexlof-runtime.XXXXXX)
-chmod 700 "$runtime"
+rm -f "$kepek"/[0-9][0-9]_*.png
 
 cd "$build/tests/app"
 env XDG_RUNTIME_DIR="$runtime" \
@@ -37,5 +38,4 @@ env XDG_RUNTIME_DIR="$runtime" \
   LC_ALL=C.UTF-8 \
   QT_QPA_PLATFORM=xcb \
   xvfb-run -a -s "-screen 0 1280x800x24" ./test_app_szalonnap
-rm -rf "$runtime"
 echo "Pictures of the day: $kepek"

@@ -50,9 +50,7 @@ skip() {
   exit 0
 }
 
-port_in_use() {
-  (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
-}
+. "$(dirname "$0")/../../scripts/ports.sh"
 
 case "$cmd" in
 stop)
@@ -109,7 +107,8 @@ else
   chmod 755 "$backend"
 fi
 
-port=$((20000 + $$ % 20000))
+top=$(ephemeral_low)
+port=$((20000 + $$ % (top - 20050)))
 for _ in $(seq 50); do
   port_in_use "$port" || break
   port=$((port + 1))
