@@ -13,6 +13,7 @@
 // VEXLOF_KEPEK=folder keeps a picture of every window met (scripts/szalonnap.sh
 // runs the test under Xvfb for that).
 
+#include "AblakSeged.h"
 #include "AkcioTar.h"
 #include "AppTeszt.h"
 #include "AsztalModell.h"
@@ -90,19 +91,6 @@ double napiKassza(const QString& fodrasz)
                                     "datum=CURDATE() AND cassatip='F' AND szoveg LIKE ") +
                      SqlIdez(QStringLiteral("A: ") + fodrasz + QStringLiteral(" - R: %")) +
                      QLatin1Char(';'));
-}
-
-// The key to the focused widget, as a keyboard sends it.
-void billentyu(QWidget* ablak, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
-{
-    QWidget* w = QApplication::focusWidget();
-    QTest::keyClick(w ? w : ablak, k, m);
-}
-
-void gepel(QWidget* w, const QString& szoveg)
-{
-    for (const QChar c : szoveg)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 // Clicks a command through the menu bar: the menu, its submenus, the entry.
@@ -291,9 +279,6 @@ private Q_SLOTS:
     void mentesVisszaallitas();
 
 private:
-    // The main window again the active one (the offscreen platform gives no
-    // activation back after a dialog).
-    void aktival();
     // The total of the selected hairdresser's bill as the screen shows it.
     double szamlaOsszeg() const;
     QStringList szamlaTetelek() const;
@@ -347,14 +332,6 @@ void TestSzalonnap::cleanupTestCase()
     } catch (const DbHiba&) {
     }
     Kapcsolat::foBezar();
-}
-
-void TestSzalonnap::aktival()
-{
-    m_ablak->show();
-    QApplication::setActiveWindow(m_ablak.get());
-    m_ablak->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_ablak.get()));
 }
 
 void TestSzalonnap::vege(ParbeszedSor& s)
@@ -442,7 +419,7 @@ void TestSzalonnap::indulas()
     QVERIFY(m_ablak->indit());
     vege(s);
     m_ablak->resize(1180, 700);
-    aktival();
+    QVERIFY(aktival(m_ablak.get()));
 
     QCOMPARE(Jog.felhasznalo, QStringLiteral("rendszergazda"));
     QCOMPARE(AktNap, QDate::currentDate());
@@ -487,7 +464,7 @@ void TestSzalonnap::elojegyzes()
     });
     gombra(o->eszkoztar(), m_ablak->akcio(Parancs::UjElo));
     vege(s);
-    aktival();
+    QVERIFY(aktival(m_ablak.get()));
 
     QCOMPARE(ertek(QStringLiteral("SELECT GROUP_CONCAT(ora ORDER BY ora) FROM elojegyzes "
                                   "WHERE asztal=3 AND datum=CURDATE() AND nev='Győri Zsófia' "
@@ -526,7 +503,7 @@ void TestSzalonnap::rendelesek()
         billentyu(m_ablak.get(), Qt::Key_Insert);
         vege(s);
     }
-    aktival();
+    QVERIFY(aktival(m_ablak.get()));
     QCOMPARE(szamlaTetelek().size(), 3);
     QVERIFY(szamlaTetelek().contains(QStringLiteral("Frufru igazítás")));
 
@@ -542,7 +519,7 @@ void TestSzalonnap::rendelesek()
         billentyu(m_ablak.get(), Qt::Key_Insert);
         vege(s);
     }
-    aktival();
+    QVERIFY(aktival(m_ablak.get()));
     QCOMPARE(szamlaTetelek(),
              QStringList({QStringLiteral("Férfi hajvágás"), QStringLiteral("Szakáll igazítás")}));
     const AsztalModell* m = m_ablak->asztalModell();
@@ -564,7 +541,7 @@ void TestSzalonnap::sztorno()
           [](QWidget* w) { listabol(w, QStringLiteral("Vendég lemondta")); });
     billentyu(m_ablak.get(), Qt::Key_Delete, Qt::ControlModifier);
     vege(s);
-    aktival();
+    QVERIFY(aktival(m_ablak.get()));
     QCOMPARE(szamlaTetelek(), QStringList(QStringLiteral("Férfi hajvágás")));
     QCOMPARE(ertek(QStringLiteral("SELECT CONCAT(r.torolve,'|',s.storno_nev) FROM rendelma r "
                                   "JOIN storno s ON s.storno=r.storno "
@@ -585,7 +562,7 @@ void TestSzalonnap::kedvezmeny()
     m_ablak->kereso()->setFocus();
     billentyu(m_ablak.get(), Qt::Key_F9);
     vege(s);
-    aktival();
+    QVERIFY(aktival(m_ablak.get()));
     QCOMPARE(szamlaTetelek().size(), 2);
     m_kedvezmeny = elotte - szamlaOsszeg();
     QCOMPARE(m_kedvezmeny, elotte * 0.1);
@@ -609,13 +586,15 @@ void TestSzalonnap::keszpenz()
     m_ablak->kereso()->setFocus();
     billentyu(m_ablak.get(), Qt::Key_F4);
     vege(s);
-    aktival();
+    QVERIFY(aktival(m_ablak.get()));
     QCOMPARE(szamlaTetelek(), QStringList());
     QCOMPARE(osszegSql(QStringLiteral("SELECT COALESCE(SUM(osszeg),0) FROM cassa;")) - kassza,
              osszeg);
+    QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is missing: the receipt's text is not compared");
     const QString szoveg = pdfSzoveg(pdf);
-    if (!szoveg.isEmpty())
-        QVERIFY2(szoveg.contains(penzMinta(osszeg)), qPrintable(szoveg));
+    QVERIFY2(szoveg.contains(penzMinta(osszeg)), qPrintable(szoveg));
 }
 
 // Shift+F4 puts Kovács Anna's bill on Nagy Katalin's account.
@@ -633,7 +612,7 @@ void TestSzalonnap::hitel()
     m_ablak->kereso()->setFocus();
     billentyu(m_ablak.get(), Qt::Key_F4, Qt::ShiftModifier);
     vege(s);
-    aktival();
+    QVERIFY(aktival(m_ablak.get()));
     QCOMPARE(szamlaTetelek(), QStringList());
     QCOMPARE(osszegSql(QStringLiteral("SELECT osszeg FROM ugyfel WHERE ugyfel=2;")) - adossag,
              osszeg);
@@ -651,7 +630,7 @@ void TestSzalonnap::riportPdf(const QStringList& ut, const QString& fajl, QStrin
     QVERIFY2(menubol(m_ablak.get(), QStringList{QStringLiteral("Nyomtatások")} + ut),
              qPrintable(ut.join(QStringLiteral(" / "))));
     vege(s);
-    aktival();
+    QVERIFY(aktival(m_ablak.get()));
     QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
     szoveg = pdfSzoveg(pdf);
     QVERIFY2(!szoveg.isEmpty(), qPrintable(pdf));
@@ -706,7 +685,7 @@ void TestSzalonnap::napZaras()
         billentyu(m_ablak.get(), Qt::Key_F8, Qt::ControlModifier);
         vege(s);
     }
-    aktival();
+    QVERIFY(aktival(m_ablak.get()));
     QVERIFY(m_ablak->lezartKep()->isVisible());
     QVERIFY(!m_ablak->akcio(Parancs::RendelUj)->isEnabled());
     QCOMPARE(
@@ -776,7 +755,7 @@ void TestSzalonnap::mentesVisszaallitas()
             menubol(m_ablak.get(), {QStringLiteral("Rendszer"), QStringLiteral("Adatbázisok")}));
         vege(s);
     }
-    aktival();
+    QVERIFY(aktival(m_ablak.get()));
     QVERIFY(QFile::exists(mentes));
 
     // Tóth Réka's booking is deleted by mistake.
@@ -810,7 +789,7 @@ void TestSzalonnap::mentesVisszaallitas()
         QTest::qWait(200);
         QCOMPARE(s.hibak, QStringList());
     }
-    aktival();
+    QVERIFY(aktival(m_ablak.get()));
     QStringList utana;
     for (const QString& t : tablak.split(QStringLiteral(", ")))
         utana << t + QLatin1Char('=') + osszeg(t);

@@ -30,7 +30,6 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -709,12 +708,13 @@ void TestSegedUI::fajlKerdes()
     const QString alap = m_mappa.filePath(QStringLiteral("dokumentumok"));
     QVERIFY(QDir().mkpath(alap));
     QString mappa, kiterjesztes;
-    QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        QVERIFY(d);
+    modalban<QFileDialog>([&](QFileDialog* d) {
         mappa = d->directory().absolutePath();
         kiterjesztes = d->defaultSuffix();
-        d->selectFile(QStringLiteral("forgalom"));
+        // Typed into the name field (selectFile leaves a focused field alone).
+        auto* nev = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nev);
+        QTest::keyClicks(nev, QStringLiteral("forgalom"));
         static_cast<QDialog*>(d)->accept(); // QFileDialog::accept, as OK runs it
     });
     const QString f = FajlKerdes(nullptr, true, QStringLiteral("Mentés PDF fájlba"),
@@ -723,9 +723,7 @@ void TestSegedUI::fajlKerdes()
     QCOMPARE(kiterjesztes, QStringLiteral("pdf"));
     QCOMPARE(QFileInfo(f).fileName(), QStringLiteral("forgalom.pdf"));
     // A proposed file: its folder and its name.
-    QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        QVERIFY(d);
+    modalban<QFileDialog>([&](QFileDialog* d) {
         mappa = d->directory().absolutePath();
         d->reject();
     });

@@ -39,14 +39,6 @@ namespace
 
 const QString db = QStringLiteral("teszt_eladas_ablak");
 
-// A key pressed where the focus is, as the operator presses it (on the
-// window when a closed dialog left no focus behind).
-void billentyu(QWidget* ablak, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
-{
-    QWidget* w = QApplication::focusWidget();
-    QTest::keyClick(w ? w : ablak, k, m);
-}
-
 int darab(const QString& sql)
 {
     return SqlEgesz(sql, -1);
@@ -205,15 +197,6 @@ void szamotGepel(const QString& szam)
         d->szamSzerkeszto()->selectAll();
         QTest::keyClicks(d->szamSzerkeszto(), szam);
         QTest::keyClick(d->szamSzerkeszto(), Qt::Key_Return);
-    });
-}
-
-// A master list in selection mode: the row of the key, then Enter.
-template <class L> void listabolValaszt(int kulcs)
-{
-    modalban<L>([kulcs](L* d) {
-        d->grid()->setCurrentIndex(d->modell()->index(d->modell()->kulcsSor(kulcs), 0));
-        QTest::keyClick(d->grid(), Qt::Key_Return);
     });
 }
 

@@ -51,15 +51,6 @@ void szamotIr(const QString& szoveg, QString* also = nullptr)
     });
 }
 
-// A master list in selection mode: the row of the key, then Enter.
-template <class L> void listabol(int kulcs)
-{
-    modalban<L>([kulcs](L* d) {
-        d->grid()->setCurrentIndex(d->modell()->index(d->modell()->kulcsSor(kulcs), 0));
-        QTest::keyClick(d->grid(), Qt::Key_Return);
-    });
-}
-
 } // namespace
 
 class TestKedvezmenyFo : public QObject
@@ -261,7 +252,7 @@ void TestKedvezmenyFo::bonuszba()
     Beall.csiliviliblokk = false;
     // First refused: nothing settled, nothing credited.
     POS_OK(SqlFuttat(QStringLiteral("UPDATE naplezar SET lezarva='I';")));
-    listabol<Tfrm_TorzsUgyfel>(5);
+    listabolValaszt<Tfrm_TorzsUgyfel>(5);
     futtat(P::Bonuszba);
     QCOMPARE(m_uzenetek->hibak(), QStringList(QStringLiteral("Műszak már le lett zárva")));
     QCOMPARE(nyitott(1).size(), 2);
@@ -274,7 +265,7 @@ void TestKedvezmenyFo::bonuszba()
     m_uzenetek->torol();
     QVERIFY(m_ablak->asztalValaszt(1));
     m_ablak->RendelesFrissit();
-    listabol<Tfrm_TorzsUgyfel>(5);
+    listabolValaszt<Tfrm_TorzsUgyfel>(5);
     futtat(P::Bonuszba);
     QCOMPARE(m_uzenetek->hibak(), QStringList());
     QCOMPARE(nyitott(1), QStringList());

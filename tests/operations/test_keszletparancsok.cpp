@@ -3,6 +3,7 @@
 // rights each needs refuse it with the common message, and the stock holder
 // list's "Leltár" opens the stock count too.
 
+#include "AblakSeged.h"
 #include "AkcioTar.h"
 #include "AppTeszt.h"
 #include "Bevet.h"
@@ -19,7 +20,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 Q_DECLARE_METATYPE(Parancs)
 
@@ -29,30 +29,6 @@ namespace
 {
 
 const QString db = QStringLiteral("teszt_keszletparancsok");
-
-// The class of the first modal window the command opens (closed at once,
-// as is a second one it leads to); empty when none opens within 5 s.
-QString nyitottAblak(const std::function<void()>& inditas)
-{
-    QString nev;
-    QTimer figyelo;
-    int probak = 0;
-    figyelo.setInterval(20);
-    QObject::connect(&figyelo, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (d && d->isVisible()) {
-            if (nev.isEmpty())
-                nev = QString::fromLatin1(d->metaObject()->className());
-            d->reject();
-        } else if (++probak > 250) {
-            figyelo.stop();
-        }
-    });
-    figyelo.start();
-    inditas();
-    QTest::qWait(200);
-    return nev;
-}
 
 } // namespace
 

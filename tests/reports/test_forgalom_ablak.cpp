@@ -32,6 +32,7 @@
 #include <QCalendarWidget>
 #include <QChartView>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineSeries>
@@ -39,6 +40,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -253,9 +255,9 @@ void TestForgalomAblak::bongeszoBelepes()
     ForgalomBongeszo(false, nullptr);
     QVERIFY(bongeszoLatszott);
 
-    modalban<Tfrm_Idoszak>([](Tfrm_Idoszak* i) { i->btnMegsem()->click(); });
-    ForgalomBongeszo(false, nullptr);
-    QVERIFY(!QApplication::activeModalWidget());
+    // Cancelled: the period dialog is the only window.
+    QCOMPARE(nyitottAblakok([] { ForgalomBongeszo(false, nullptr); }),
+             QStringList{QStringLiteral("Tfrm_Idoszak")});
 }
 
 void TestForgalomAblak::archivum()
@@ -335,9 +337,7 @@ void TestForgalomAblak::archivumBelepes()
 {
     // "Forgalom archívum": today and shift 1 offered; the chosen day opens.
     bool latszott = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* m = qobject_cast<Tfrm_Muszak*>(QApplication::activeModalWidget());
-        QVERIFY(m);
+    modalban<Tfrm_Muszak>([&](Tfrm_Muszak* m) {
         QCOMPARE(m->datum(), QDate::currentDate());
         QCOMPARE(m->muszak(), 1);
         m->naptar()->setSelectedDate(nap);
@@ -397,9 +397,14 @@ void TestForgalomAblak::orankentKimenetek()
     QVERIFY(aktival(&w));
     w.napGombok().at(nap.dayOfWeek() - 1)->click();
     QTemporaryDir dir;
-    const auto fajlValaszto = GrafikonAblak::fajlValaszto();
-    const auto nyomtatoValaszto = GrafikonAblak::nyomtatoValaszto();
     QString valasz;
+    // The choosers are put back however the checks end: they point at
+    // this function's locals.
+    const auto visszaallit = qScopeGuard([fajlValaszto = GrafikonAblak::fajlValaszto(),
+                                          nyomtatoValaszto = GrafikonAblak::nyomtatoValaszto()] {
+        GrafikonAblak::fajlValaszto() = fajlValaszto;
+        GrafikonAblak::nyomtatoValaszto() = nyomtatoValaszto;
+    });
     GrafikonAblak::fajlValaszto() = [&valasz](QWidget*, const QString&, const QString&,
                                               const QString&) { return valasz; };
     GrafikonAblak::nyomtatoValaszto() = [&dir](QPrinter& p, QWidget*) {
@@ -425,17 +430,21 @@ void TestForgalomAblak::orankentKimenetek()
     w.nyomtatGomb()->click();
     QCOMPARE(eleje(fajl("nyomtatas.pdf")), QByteArray("%PDF"));
     // A cancelled file question writes nothing.
+    const QDir mappa(dir.path());
+    const QStringList fajlok{QStringLiteral("grafikon.bmp"), QStringLiteral("grafikon.pdf"),
+                             QStringLiteral("grafikon.png"), QStringLiteral("nyomtatas.pdf")};
+    QCOMPARE(mappa.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), fajlok);
     valasz.clear();
     w.mentesGomb()->click();
+    w.pdfGomb()->click();
+    QCOMPARE(mappa.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), fajlok);
+    QVERIFY(m_uzenetek.isEmpty());
     // A folder that does not exist: the error box, nothing else.
     valasz = fajl("nincs/grafikon.png");
     w.mentesGomb()->click();
     QCOMPARE(m_uzenetek.size(), 1);
     QCOMPARE(m_uzenetek.first().tipus, UzenetAdat::Hiba);
     m_uzenetek.clear();
-
-    GrafikonAblak::fajlValaszto() = fajlValaszto;
-    GrafikonAblak::nyomtatoValaszto() = nyomtatoValaszto;
 
     // A period without turnover: no points, no error.
     Tfrm_chForgOra ures;

@@ -241,6 +241,7 @@ void TestForgalomAdat::rendelesSzoveg()
     LablecHozzaad(lab, sprint, 40, ido);
     const QStringList kesz = ArchivumRendelesSzoveg(t, b, 40, ido);
     QCOMPARE(kesz.mid(0, fej.size()), fej);
+    QCOMPARE(kesz.mid(kesz.size() - lab.size()), lab);
     QCOMPARE(test(kesz, int(fej.size()), int(lab.size())), torzs);
 }
 

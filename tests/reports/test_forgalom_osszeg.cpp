@@ -158,10 +158,27 @@ void TestForgalomOsszeg::azonosSorok()
     QFETCH(QDate, tol);
     QFETCH(QDate, ig);
     QFETCH(QDate, pontos);
-    if (pontos.isValid())
-        SQL_OK(L("UPDATE forgosszeg_allapot SET tol = ") + SqlDatum(pontos) + L(";"));
-    const QStringList elter = elteroJelentesek(tol, ig);
-    SQL_OK(QStringLiteral("UPDATE forgosszeg_allapot SET tol = '1000-01-01';"));
+    if (!pontos.isValid()) {
+        const QStringList elter = elteroJelentesek(tol, ig);
+        QVERIFY2(elter.isEmpty(), qPrintable(elter.join(QStringLiteral(", "))));
+        return;
+    }
+    // The sums of the years, months and days that begin before `pontos`
+    // are spoilt: a report that read them would differ from the lines.
+    const QString p = SqlDatum(pontos);
+    SQL_OK(L("UPDATE forgosszeg_allapot SET tol = ") + p + L(";"));
+    SQL_OK(L("UPDATE forgosszeg SET db = db + 1, osszar = osszar + 1 WHERE kezdet < ") + p +
+           L(";"));
+    SQL_OK(L("UPDATE forgosszeg_ora SET osszar = osszar + 1 WHERE datum < ") + p + L(";"));
+    QStringList elter;
+    try {
+        elter = elteroJelentesek(tol, ig);
+    } catch (const DbHiba& h) {
+        elter << h.uzenet();
+    }
+    // The rebuild makes them exact from the beginning again.
+    ForgOsszegEpit();
+    QCOMPARE(ForgOsszegElteresek(), QStringList());
     QVERIFY2(elter.isEmpty(), qPrintable(elter.join(QStringLiteral(", "))));
 }
 

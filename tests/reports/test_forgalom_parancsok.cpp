@@ -3,6 +3,7 @@
 // shift dialog, or today's browser at once) for a user with the print right,
 // and is neither offered nor run without it.
 
+#include "AblakSeged.h"
 #include "AkcioTar.h"
 #include "AppTeszt.h"
 #include "DbHiba.h"
@@ -14,10 +15,7 @@
 #include "TesztAdatbazis.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDialog>
 #include <QTest>
-#include <QTimer>
 
 Q_DECLARE_METATYPE(Parancs)
 
@@ -27,21 +25,6 @@ namespace
 {
 
 const QString db = QStringLiteral("teszt_forgalom_parancsok");
-
-// The class name of the first modal window a command opens, closed at once.
-QString elsoAblak(QAction* a)
-{
-    QString nev;
-    QTimer::singleShot(50, [&nev] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            nev = QString::fromLatin1(d->metaObject()->className());
-            d->reject();
-        }
-    });
-    a->trigger();
-    QTest::qWait(100);
-    return nev;
-}
 
 } // namespace
 
@@ -111,7 +94,7 @@ void TestForgalomParancsok::nyit()
     QAction* a = m_ablak->akcio(parancs);
     QVERIFY(a->isVisible());
     QVERIFY(a->isEnabled());
-    QCOMPARE(elsoAblak(a), ablak);
+    QCOMPARE(nyitottAblak([a] { a->trigger(); }), ablak);
     QVERIFY2(m_uzenetek->hibak().isEmpty(), qPrintable(m_uzenetek->hibak().join(' ')));
 }
 
@@ -124,12 +107,10 @@ void TestForgalomParancsok::jogNelkul()
                       Parancs::ChMegoszlas}) {
         QAction* a = m_ablak->akcio(p);
         QVERIFY2(!a->isVisible(), AkcioTar::leiras(p).nev);
-        QVERIFY(elsoAblak(a).isEmpty());
+        QCOMPARE(nyitottAblak([a] { a->trigger(); }), QString());
         // Run directly, as a shortcut would: nothing opens.
         Jog = jog;
-        m_ablak->akciok().futtat(p);
-        QTest::qWait(50);
-        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(nyitottAblak([this, p] { m_ablak->akciok().futtat(p); }), QString());
     }
 }
 

@@ -204,7 +204,7 @@ void TestForgalomSql::osszegzesElobb()
     // that join every line first: the report family's period members (as
     // the Part writes them), the commission report's statement, the
     // category chart's original text.
-    int osszevetve = 0;
+    int eloreOsszevetve = 0;
     for (const Szakasz& i : idoszakok()) {
         const QString p = QStringLiteral("WHERE (rendeles.fizetve='I') AND (rendeles.torolve='N') "
                                          "AND (rendeles.datum BETWEEN ") +
@@ -252,13 +252,12 @@ void TestForgalomSql::osszegzesElobb()
         };
         for (const auto& [r, sql] : regi) {
             QCOMPARE(sorok(RiportUtasitas(r, false, RParamIdoszak(i.tol, i.ig))), sorok(sql));
-            ++osszevetve;
         }
         for (const Jelentes& j : Jelentesek(i.tol, i.ig, m_b)) {
             if (j.elore.isEmpty())
                 continue;
             QCOMPARE(sorok(j.elore), sorok(j.sql));
-            ++osszevetve;
+            ++eloreOsszevetve;
         }
         const QString eredeti =
             QStringLiteral("SELECT cikkszam.kategoria, SUM(rendeles.db*rendeles.ar) AS osszar FROM "
@@ -269,7 +268,9 @@ void TestForgalomSql::osszegzesElobb()
                            "cikkszam.kategoria ORDER BY 1;");
         QCOMPARE(sorok(MegoszlasSql(i.tol, i.ig)), sorok(eredeti));
     }
-    QVERIFY(osszevetve > 0);
+    // The commission report's former statement was compared in every
+    // period.
+    QCOMPARE(eloreOsszevetve, int(idoszakok().size()));
 }
 
 void TestForgalomSql::lapozottRendelesek()
@@ -309,9 +310,10 @@ void TestForgalomSql::lapozottRendelesek()
     // Jumping: the last row, the first, anywhere.
     QCOMPARE(sor(m.rowCount() - 1), nezet.last());
     QCOMPARE(sor(0), nezet.first());
-    auto* v = QRandomGenerator::global();
+    // A fixed seed: a failure comes back on the next run.
+    QRandomGenerator v(20240315);
     for (int k = 0; k < 50; ++k) {
-        const int i = int(v->bounded(m.rowCount()));
+        const int i = int(v.bounded(m.rowCount()));
         QCOMPARE(sor(i), nezet.at(i));
     }
     // Past the end and unknown fields are empty, not an error.
