@@ -73,6 +73,7 @@ private Q_SLOTS:
     void napzarOsszegNelkul();
     void serultOsszeg();
     void torles();
+    void torlesOsszegNelkul();
     void visszaallitas();
 };
 
@@ -286,6 +287,19 @@ void TestForgalomOsszeg::torles()
     QCOMPARE(ForgOsszegElteresek(), QStringList());
     QCOMPARE(elteroJelentesek(m_b.elsoNap(), m_b.utolsoNap), QStringList());
     QCOMPARE(elteroJelentesek(QDate(2023, 1, 1), QDate(2023, 12, 31)), QStringList());
+}
+
+void TestForgalomOsszeg::torlesOsszegNelkul()
+{
+    // Without summaries the purge adds none up: a partial month or year
+    // would stand there with nothing to say it is incomplete.
+    SQL_OK(L("DELETE FROM forgosszeg_allapot;"));
+    SQL_OK(L("DELETE FROM forgosszeg;"));
+    RegiAdatokTorol(QDate(2023, 8, 10));
+    QCOMPARE(Egesz("SELECT COUNT(*) FROM forgosszeg;"), 0);
+    ForgOsszegEpit();
+    QVERIFY(ForgOsszegVan());
+    QCOMPARE(ForgOsszegElteresek(), QStringList());
 }
 
 void TestForgalomOsszeg::visszaallitas()
