@@ -146,7 +146,7 @@ start)
   rm -rf "$dir/n1" "$dir/n2" "$dir/n3"
   base=$(choose_ports)
   for n in 1 2 3; do write_conf "$n" "$base"; done
-  mariadb-install-db --no-defaults --datadir="$dir/n1/data" --user="$me" \
+  mariadb-install-db --no-defaults --datadir="$dir/n1/data" --tmpdir="$dir/n1/tmp" --user="$me" \
     --auth-root-authentication-method=normal --skip-test-db >"$dir/n1/install.log" 2>&1 \
     || { cat "$dir/n1/install.log" >&2; exit 1; }
   start_node 1 --wsrep-new-cluster

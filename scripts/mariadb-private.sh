@@ -20,6 +20,9 @@ shift 2
 mkdir -p "$dir"
 dir=$(cd "$dir" && pwd)
 data="$dir/data"
+# The server's own temporary folder: servers started at the same moment
+# never meet in /tmp.
+tmp="$dir/tmp"
 pidfile="$dir/mariadbd.pid"
 sockfile="$dir/socket-path"
 
@@ -61,9 +64,10 @@ start)
     "$0" stop "$dir"
   fi
   if [ $fresh -eq 1 ]; then rm -rf "$data" "$sockfile"; fi
+  mkdir -p "$tmp"
   if [ ! -d "$data/mysql" ]; then
     mkdir -p "$data"
-    mariadb-install-db --no-defaults --datadir="$data" --user="$(id -un)" \
+    mariadb-install-db --no-defaults --datadir="$data" --tmpdir="$tmp" --user="$(id -un)" \
       --auth-root-authentication-method=normal --skip-test-db >"$dir/install.log" 2>&1 \
       || { cat "$dir/install.log" >&2; exit 1; }
   fi
@@ -83,7 +87,8 @@ start)
   fi
   sock=$(socket_path)
   rm -f "$sock"
-  setsid mariadbd --no-defaults --datadir="$data" --socket="$sock" --pid-file="$pidfile" \
+  setsid mariadbd --no-defaults --datadir="$data" --tmpdir="$tmp" --socket="$sock" \
+    --pid-file="$pidfile" \
     --port="$port" --bind-address=127.0.0.1 --user="$(id -un)" \
     --character-set-server=latin2 --collation-server=latin2_hungarian_ci \
     --skip-log-bin --log-error="$dir/error.log" "${extra[@]}" </dev/null >/dev/null 2>&1 &
