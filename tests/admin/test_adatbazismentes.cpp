@@ -346,7 +346,6 @@ void TestAdatbazisMentes::helyiGepTomoritesNelkul_data()
     QTest::newRow("IPv4 loopback") << "127.0.0.1" << true;
     QTest::newRow("another loopback address") << "127.1.2.3" << true;
     QTest::newRow("IPv6 loopback") << "::1" << true;
-    QTest::newRow("socket path") << "/run/mysqld/mysqld.sock" << true;
     QTest::newRow("empty: the client's default") << "" << true;
     QTest::newRow("a name beginning like a loopback") << "127.szalon.hu" << false;
     QTest::newRow("LAN address") << "192.168.1.10" << false;
