@@ -69,9 +69,8 @@ QString sorok(int elso, int utolso)
 
 } // namespace
 
-AdatBetolto::AdatBetolto(st_mysql* h, bool ansi, bool osszevon, QSet<QString> nezetek, QString vege)
-    : m_h(h), m_ansi(ansi), m_osszevon(osszevon), m_nezetek(std::move(nezetek)),
-      m_vege(std::move(vege))
+AdatBetolto::AdatBetolto(st_mysql* h, bool ansi, bool osszevon, QSet<QString> nezetek)
+    : m_h(h), m_ansi(ansi), m_osszevon(osszevon), m_nezetek(std::move(nezetek))
 {
     // The bytes of a Windows-1250 file go as they are; the server converts.
     if (m_ansi && mysql_set_character_set(m_h, "cp1250") != 0)
@@ -162,8 +161,7 @@ void AdatBetolto::kuld(const QByteArray& sql, int sor, int utolsoSor)
     m_hol = sor > 0 ? sorok(sor, utolsoSor) : QString();
     m_utasitas = sql.left(2000);
     if (mysql_send_query(m_h, sql.constData(), static_cast<unsigned long>(sql.size())) != 0)
-        throw DbHiba(szoveg(mysql_error(m_h)) + m_hol + m_vege, szoveg(m_utasitas),
-                     int(mysql_errno(m_h)));
+        throw DbHiba(szoveg(mysql_error(m_h)) + m_hol, szoveg(m_utasitas), int(mysql_errno(m_h)));
     m_folyo = true;
 }
 
@@ -173,8 +171,7 @@ void AdatBetolto::befejez()
         return;
     m_folyo = false;
     if (mysql_read_query_result(m_h) != 0)
-        throw DbHiba(szoveg(mysql_error(m_h)) + m_hol + m_vege, szoveg(m_utasitas),
-                     int(mysql_errno(m_h)));
+        throw DbHiba(szoveg(mysql_error(m_h)) + m_hol, szoveg(m_utasitas), int(mysql_errno(m_h)));
     if (mysql_warning_count(m_h) == 0)
         return;
     // The warnings of the statement, read before anything else runs.
@@ -187,6 +184,6 @@ void AdatBetolto::befejez()
         }
     }
     throw DbHiba(QStringLiteral("A szerver figyelmeztetett: ") + l.join(QStringLiteral("; ")) +
-                     m_hol + m_vege,
+                     m_hol,
                  szoveg(m_utasitas));
 }

@@ -23,9 +23,11 @@
 // empty table through sort buffers, which measured about twice the server
 // time of plain inserts for a million order lines.
 //
-// Any error or warning of the server throws DbHiba with the server's text,
-// the line (or lines) of the statement in the file and `vege`; the caller's
-// transaction then rolls everything back.
+// Any error or warning of the server throws DbHiba with the server's text
+// and the line (or lines) of the statement in the file; the caller's
+// transaction then rolls everything back. The caller ends the loader before
+// the transaction ends: its destructor waits for a statement still running
+// and switches the character set back.
 
 #include <QByteArray>
 #include <QSet>
@@ -39,7 +41,7 @@ public:
     // ansi: the file is Windows-1250 (else UTF-8). osszevon: a sealed backup
     // of this program, whose INSERT statements may be joined. nezetek:
     // views, whose lines older backups held and which are passed over.
-    AdatBetolto(st_mysql* h, bool ansi, bool osszevon, QSet<QString> nezetek, QString vege);
+    AdatBetolto(st_mysql* h, bool ansi, bool osszevon, QSet<QString> nezetek);
     ~AdatBetolto();
 
     AdatBetolto(const AdatBetolto&) = delete;
@@ -68,7 +70,6 @@ private:
     bool m_ansi;
     bool m_osszevon;
     QSet<QString> m_nezetek;
-    QString m_vege;
     // The INSERT being joined: its head up to "VALUES", its text, and the
     // lines of the file it came from.
     QByteArray m_fej;

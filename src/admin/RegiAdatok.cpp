@@ -32,8 +32,11 @@ QDate RegiAdatokAlapDatum(const QDate& ma)
 void RegiAdatokTorol(const QDate& datum)
 {
     Naploz(RegiAdatokNaploSzoveg(datum));
-    // sp_torol takes the purged lines out of the turnover summaries too, in
-    // the same transaction: the sums never count lines that are gone.
+    // sp_torol is one transaction by itself: its deletes and the purged
+    // lines taken out of the turnover summaries (under the guard it joins
+    // the guard's transaction instead). The guard adds the retry: a purge
+    // that met a deadlock or a lock wait timeout, e.g. with a day close or a
+    // sale at the same moment, is rolled back and runs again.
     TranzakcioIsmetel([&] { SqlFuttat(RegiAdatokUtasitas(datum)); });
 }
 

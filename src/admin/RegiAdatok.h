@@ -15,6 +15,7 @@ QString RegiAdatokNaploSzoveg(const QDate& datum);
 QString RegiAdatokUtasitas(const QDate& datum);
 // The preset cut-off date: three months before the given day.
 QDate RegiAdatokAlapDatum(const QDate& ma = QDate::currentDate());
-// Writes the log row (Naploz) and runs the procedures on the main
-// connection in one transaction (retried after a deadlock). Throws DbHiba.
+// Writes the log row (Naploz), then calls sp_torol on the main connection;
+// the call runs again after a deadlock or a lock wait timeout. Throws
+// DbHiba.
 void RegiAdatokTorol(const QDate& datum);

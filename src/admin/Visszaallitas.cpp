@@ -371,12 +371,16 @@ void adatFuttat(QSqlDatabase db, const QString& fajl, const MentesAdatok& elemze
             throw MentesHiba(QStringLiteral("A mentés az adatbázisban nem létező táblát tölt: ") +
                              t + valtozatlan);
 
-    // Only a sealed backup has the form whose statements may be joined.
-    AdatBetolto betolto(MysqlKezelo(db), !elemzes.utf8, elemzes.lezart, nezetek, visszavonva);
     try {
         // One transaction: an error or a warning rolls everything back.
         Tranzakcio tranzakcio(db);
-        try {
+        {
+            // Only a sealed backup has the form whose statements may be
+            // joined. The loader ends with this block, also when a statement
+            // failed: it waits for the statement in flight and gives the
+            // connection its own character set back before anything else
+            // runs on it (the rebuild, the commit, the rollback).
+            AdatBetolto betolto(MysqlKezelo(db), !elemzes.utf8, elemzes.lezart, nezetek);
             quint32 crc = 0;
             const int kesz = utasitasonkent(
                 fajl, elemzes, haladas,
@@ -395,19 +399,12 @@ void adatFuttat(QSqlDatabase db, const QString& fajl, const MentesAdatok& elemze
             if (crc != elemzes.crc || kesz != elemzes.utasitasok)
                 throw serult(QStringLiteral("a fájl az ellenőrzés óta megváltozott"));
             betolto.vege();
-        } catch (...) {
-            // Nothing may run on the connection before the statement in
-            // flight has answered, the rollback neither.
-            betolto.elvet();
-            throw;
         }
         // The turnover summaries follow the restored lines, in the same
         // transaction (a backup may hold none, or older ones).
         ForgOsszegUjraEpit(db);
     } catch (const DbHiba& h) {
-        // A failed COMMIT says so as well.
-        if (h.uzenet().endsWith(visszavonva))
-            throw;
+        // A failed statement, rebuild or COMMIT: nothing was kept.
         throw DbHiba(h.uzenet() + visszavonva, h.utasitas(), h.kod());
     }
 }

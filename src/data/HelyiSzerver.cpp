@@ -406,7 +406,12 @@ namespace
 
 const QString szakasz = QStringLiteral("HelyiSzerver");
 
-bool HelyiGep(const QString& kiszolgalo)
+// Whether an entry's host name is the local server's: 127.0.0.1, the
+// address it listens on, or localhost. Narrower than Kapcsolat::HelyiGep
+// (any server on this computer, for the choice of compression): another
+// loopback address or ::1 does not reach a server bound to 127.0.0.1 only,
+// so such an entry is not the local server's and keeps its port.
+bool HelyiSzerverCime(const QString& kiszolgalo)
 {
     const QString k = kiszolgalo.trimmed();
     return k == QLatin1String("127.0.0.1") ||
@@ -425,7 +430,7 @@ void KapcsolatPortCsere(IniAllomany& ini, int regi, int uj)
             continue;
         const QString sima = Dekodol(ertek);
         KapcsolatAdat a = KapcsolatAdat::szovegbol(sima);
-        if (!HelyiGep(a.kiszolgalo) || a.port != regi)
+        if (!HelyiSzerverCime(a.kiszolgalo) || a.port != regi)
             continue;
         a.port = uj;
         ini.ir(adatbazis, kulcs, Kodol(a.szoveg(sima.count(QLatin1Char(';')) >= 6)));
@@ -460,7 +465,7 @@ bool HelyiKapcsolat(const QString& iniFajl, const KapcsolatAdat& adat)
     const IniAllomany ini(iniFajl);
     if (ini.olvas(szakasz, QStringLiteral("Mappa")).isEmpty())
         return false;
-    return HelyiGep(adat.kiszolgalo) &&
+    return HelyiSzerverCime(adat.kiszolgalo) &&
            adat.port == ini.olvasEgesz(szakasz, QStringLiteral("Port"), 0);
 }
 

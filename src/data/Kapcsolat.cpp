@@ -104,8 +104,7 @@ QSqlDatabase fo()
 bool HelyiGep(const QString& gep)
 {
     const QString g = gep.trimmed();
-    if (g.isEmpty() || g.startsWith(QLatin1Char('/')) ||
-        g.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+    if (g.isEmpty() || g.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         return true;
     const QHostAddress cim(g);
     return !cim.isNull() && cim.isLoopback();

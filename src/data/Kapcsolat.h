@@ -58,8 +58,8 @@ void foUjranyit();
 // cluster node left the cluster (1047).
 bool csomopontValtas(int kod);
 
-// Whether a host name means this computer (localhost, 127.x.x.x, ::1, a
-// socket path, or empty).
+// Whether a host name means this computer (localhost, 127.x.x.x, ::1, or
+// empty).
 bool HelyiGep(const QString& gep);
 
 // Opens a named connection with the program's options (compression unless

@@ -2,8 +2,9 @@
 // trips of the whole database in plain and zipped form, the format as the
 // program always wrote it, one consistent moment while another workstation
 // sells, damaged files and archives that must change nothing, code pages, a
-// schema loaded through the restore path, a failing statement inside a data
-// restore, and the external dump tool (procedures included).
+// schema loaded through the restore path, a failing statement or summaries
+// rebuild inside a data restore, and the external dump tool (procedures
+// included).
 
 #include "Ansi.h"
 #include "Azonositas.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlRecord>
 #include <QStandardPaths>
@@ -198,6 +200,7 @@ private Q_SLOTS:
     void zipHibak();
     void kodlapok_data();
     void kodlapok();
+    void hibasUtasitasVisszavon_data();
     void hibasUtasitasVisszavon();
     void osszevontUtasitasVisszavon();
     void nezetSorokKimaradnak();
@@ -346,7 +349,6 @@ void TestAdatbazisMentes::helyiGepTomoritesNelkul_data()
     QTest::newRow("IPv4 loopback") << "127.0.0.1" << true;
     QTest::newRow("another loopback address") << "127.1.2.3" << true;
     QTest::newRow("IPv6 loopback") << "::1" << true;
-    QTest::newRow("socket path") << "/run/mysqld/mysqld.sock" << true;
     QTest::newRow("empty: the client's default") << "" << true;
     QTest::newRow("a name beginning like a loopback") << "127.szalon.hu" << false;
     QTest::newRow("LAN address") << "192.168.1.10" << false;
@@ -670,29 +672,86 @@ void TestAdatbazisMentes::kodlapok()
     egyezik(pillanatkep(Kapcsolat::fo()), m_eredeti);
 }
 
+void TestAdatbazisMentes::hibasUtasitasVisszavon_data()
+{
+    // A Windows-1250 data script the server refuses: after the tables were
+    // emptied and filled, a later statement, or the rebuild of the turnover
+    // summaries after the last statement. The message gives the server's
+    // text (Hungarian letters intact), the lines of the refused statement
+    // (none for the rebuild) and, once, that everything was rolled back.
+    QTest::addColumn<QString>("szkript");
+    // Run before the restore (a rule of the database the script runs into)
+    // and, to take it away again, afterwards.
+    QTest::addColumn<QStringList>("elotte");
+    QTest::addColumn<QStringList>("utana");
+    QTest::addColumn<QString>("hiba");
+    QTest::addColumn<QString>("hol");
+    QTest::addColumn<int>("kod");
+    const QString eleje = QStringLiteral("TRUNCATE proba_tipusok;\r\n"
+                                         "INSERT IGNORE INTO proba_tipusok (id,szoveg) VALUES\r\n"
+                                         "(1,'egy');\r\n"
+                                         "TRUNCATE ugyfel;\r\n");
+    QTest::newRow("a refused statement")
+        << eleje + QStringLiteral("INSERT IGNORE INTO ugyfel (ugyfel,nincs_ilyen) VALUES\r\n"
+                                  "(1,'x');\r\n")
+        << QStringList() << QStringList() << QStringLiteral("nincs_ilyen")
+        << QStringLiteral("5. sor") << 1054;
+    const QString tiltas = QStringLiteral("Összesítés tiltva: árvíztűrő tükörfúrógép");
+    QTest::newRow("a refused summaries rebuild")
+        << eleje + QStringLiteral("INSERT IGNORE INTO ugyfel (ugyfel,ugyfel_nev) VALUES\r\n"
+                                  "(1,'Őszi Ügyfél');\r\n")
+        << QStringList{QStringLiteral("CALL sp_forgosszeg_epit();"),
+                       QStringLiteral("CREATE TRIGGER proba_osszeg_tilt BEFORE INSERT ON "
+                                      "forgosszeg_allapot FOR EACH ROW SIGNAL SQLSTATE '45000' "
+                                      "SET MESSAGE_TEXT = '") +
+                           tiltas + QStringLiteral("';")}
+        << QStringList{QStringLiteral("DROP TRIGGER IF EXISTS proba_osszeg_tilt;"),
+                       QStringLiteral("DELETE FROM forgosszeg_allapot;"),
+                       QStringLiteral("DELETE FROM forgosszeg;"),
+                       QStringLiteral("DELETE FROM forgosszeg_ora;")}
+        << tiltas << QString() << 1644;
+}
+
 void TestAdatbazisMentes::hibasUtasitasVisszavon()
 {
-    // A data script whose later statement the server refuses: the tables
-    // emptied and filled before it come back as they were.
+    QFETCH(QString, szkript);
+    QFETCH(QStringList, elotte);
+    QFETCH(QStringList, utana);
+    QFETCH(QString, hiba);
+    QFETCH(QString, hol);
+    QFETCH(int, kod);
     const QString fajl = m_dir.filePath(QStringLiteral("hibas.sql"));
-    {
-        QFile f(fajl);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(AnsiBajtok(QStringLiteral(
-            "TRUNCATE proba_tipusok;\r\n"
-            "INSERT IGNORE INTO proba_tipusok (id,szoveg) VALUES\r\n(1,'egy');\r\n"
-            "TRUNCATE ugyfel;\r\n"
-            "INSERT IGNORE INTO ugyfel (ugyfel,nincs_ilyen) VALUES\r\n(1,'x');\r\n")));
-    }
+    fajlIr(fajl, AnsiBajtok(szkript));
     QVERIFY(MentesElemez(fajl).adat);
-    try {
-        Visszaallitas(forras(), fajl, igen());
-        QFAIL("the refused statement was not reported");
-    } catch (const DbHiba& h) {
-        QVERIFY2(h.uzenet().contains(QStringLiteral("nincs_ilyen")), qPrintable(h.uzenet()));
-        QVERIFY(h.uzenet().contains(QStringLiteral("5. sor")));
-        QVERIFY(h.uzenet().contains(QStringLiteral("visszavonva")));
-        QCOMPARE(h.kod(), 1054);
+    {
+        const auto rendrak = qScopeGuard([&] {
+            for (const QString& u : utana) {
+                try {
+                    SqlFuttat(u);
+                } catch (const DbHiba& h) {
+                    qWarning("%s", qPrintable(h.uzenet()));
+                }
+            }
+        });
+        for (const QString& u : elotte)
+            SQL_OK(u);
+        const Pillanatkep kezdet = pillanatkep(Kapcsolat::fo());
+        try {
+            Visszaallitas(forras(), fajl, igen());
+            QFAIL("the refusal was not reported");
+        } catch (const DbHiba& h) {
+            QVERIFY2(h.uzenet().contains(hiba), qPrintable(h.uzenet()));
+            if (hol.isEmpty())
+                QVERIFY2(!h.uzenet().contains(QStringLiteral(". sor)")), qPrintable(h.uzenet()));
+            else
+                QVERIFY2(h.uzenet().contains(hol), qPrintable(h.uzenet()));
+            QVERIFY2(
+                h.uzenet().endsWith(QStringLiteral("visszavonva, az adatbázis változatlan.")) &&
+                    h.uzenet().count(QStringLiteral("visszavonva")) == 1,
+                qPrintable(h.uzenet()));
+            QCOMPARE(h.kod(), kod);
+        }
+        egyezik(pillanatkep(Kapcsolat::fo()), kezdet);
     }
     egyezik(pillanatkep(Kapcsolat::fo()), m_eredeti);
 }
