@@ -134,6 +134,11 @@ QString HelyiSzerver::adatMappa() const
     return m_mappa + QStringLiteral("/data");
 }
 
+QString HelyiSzerver::atmenetiMappa() const
+{
+    return m_mappa + QStringLiteral("/tmp");
+}
+
 QString HelyiSzerver::socket() const
 {
     // A unix socket path must stay short; a deep data folder gets one in the
@@ -201,7 +206,7 @@ bool HelyiSzerver::fut() const
 
 void HelyiSzerver::adatMappaLetrehoz()
 {
-    if (!QDir().mkpath(adatMappa()))
+    if (!QDir().mkpath(adatMappa()) || !QDir().mkpath(atmenetiMappa()))
         throw HelyiSzerverHiba(QStringLiteral("A mappa nem hozható létre: ") + adatMappa());
     QFile::setPermissions(m_mappa,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -213,7 +218,7 @@ void HelyiSzerver::adatMappaLetrehoz()
     // only: nobody logs in as administrator over the network.
     p.start(Program(QStringLiteral("mariadb-install-db"), QStringLiteral("mysql_install_db")),
             {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + adatMappa(),
-             QStringLiteral("--user=") + nev,
+             QStringLiteral("--tmpdir=") + atmenetiMappa(), QStringLiteral("--user=") + nev,
              QStringLiteral("--auth-root-authentication-method=socket"),
              QStringLiteral("--auth-root-socket-user=") + nev, QStringLiteral("--skip-test-db")});
     if (!p.waitForFinished(180000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
@@ -241,10 +246,13 @@ int HelyiSzerver::indit(int keresettPort, int varakozasMs)
         p = SzabadPort();
     const QString sock = socket();
     QFile::remove(sock);
+    // A data folder made by an older program has no temporary folder yet.
+    QDir().mkpath(atmenetiMappa());
     QFile::remove(m_mappa + QStringLiteral("/mariadbd.pid"));
 
     QStringList arg = {QStringLiteral("--no-defaults"),
                        QStringLiteral("--datadir=") + adatMappa(),
+                       QStringLiteral("--tmpdir=") + atmenetiMappa(),
                        QStringLiteral("--socket=") + sock,
                        QStringLiteral("--pid-file=") + m_mappa + QStringLiteral("/mariadbd.pid"),
                        QStringLiteral("--port=") + QString::number(p),

@@ -41,6 +41,8 @@ public:
 
     const QString& mappa() const { return m_mappa; }
     QString adatMappa() const;
+    // The server's own temporary files (never the shared /tmp).
+    QString atmenetiMappa() const;
     QString socket() const;
     QString hibaNaplo() const;
     // The port of the last start (the file "port"); 0 when never started.
