@@ -30,11 +30,15 @@ constexpr qint64 darabMeret = 1 << 20;
 
 const QString valtozatlan =
     QStringLiteral("\r\nA visszaállítás nem indult el, az adatbázis változatlan.");
+const QString visszavonva =
+    QStringLiteral("\r\nA visszaállítás visszavonva, az adatbázis változatlan.");
 
-MentesHiba serult(const QString& ok)
+// vege: what became of the database (the check before loading, or the
+// load rolled back).
+MentesHiba serult(const QString& ok, const QString& vege = valtozatlan)
 {
     return MentesHiba(QStringLiteral("A mentés hiányos vagy sérült, nem tölthető be: ") + ok +
-                      valtozatlan);
+                      vege);
 }
 
 ArchivHiba serultArchiv(const QString& ok)
@@ -324,9 +328,6 @@ private:
 
 // --- The second pass ------------------------------------------------------
 
-const QString visszavonva =
-    QStringLiteral("\r\nA visszaállítás visszavonva, az adatbázis változatlan.");
-
 // Streams the file through the splitter: each statement to `utasitas`, then
 // the progress (done, count). Returns the statements seen and, in *crc, the
 // CRC-32 of the bytes read.
@@ -392,12 +393,13 @@ void adatFuttat(QSqlDatabase db, const QString& fajl, const MentesAdatok& elemze
                         betolto.beszur(b.tabla, u, sor);
                     else
                         throw serult(QStringLiteral("a fájl az ellenőrzés óta megváltozott (") +
-                                     QString::number(sor) + QStringLiteral(". sor)"));
+                                         QString::number(sor) + QStringLiteral(". sor)"),
+                                     visszavonva);
                 },
                 &crc);
             // The file read now is the file checked before.
             if (crc != elemzes.crc || kesz != elemzes.utasitasok)
-                throw serult(QStringLiteral("a fájl az ellenőrzés óta megváltozott"));
+                throw serult(QStringLiteral("a fájl az ellenőrzés óta megváltozott"), visszavonva);
             betolto.vege();
         }
         // The turnover summaries follow the restored lines, in the same
