@@ -20,11 +20,6 @@ namespace
 const QString iniSzakasz = QStringLiteral("frm_Adatbazis");
 const QString iniKulcs = QStringLiteral("MentesMappa");
 
-bool letezoMappa(const QString& m)
-{
-    return !m.isEmpty() && QFileInfo(m).isAbsolute() && QFileInfo(m).isDir();
-}
-
 // A fresh name beside the target; the caller removes or renames it.
 QString ideiglenesNev(const QString& cel)
 {
@@ -90,7 +85,7 @@ QString MentesMappa()
 {
     const QString utolso = IniOlvas(iniSzakasz, iniKulcs);
     for (const QString& m : {utolso, DokumentumMappa(), QDir::homePath(), AdatMappa()})
-        if (letezoMappa(m))
+        if (LetezoMappa(m))
             return QDir::cleanPath(QFileInfo(m).absoluteFilePath());
     return QDir::currentPath();
 }
@@ -98,7 +93,7 @@ QString MentesMappa()
 void MentesMappaMegjegyez(const QString& fajl)
 {
     const QString mappa = QFileInfo(fajl).absolutePath();
-    if (!letezoMappa(mappa))
+    if (!LetezoMappa(mappa))
         return;
     try {
         IniIr(iniSzakasz, iniKulcs, QDir::toNativeSeparators(mappa));

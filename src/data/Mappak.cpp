@@ -54,6 +54,12 @@ QString DokumentumMappa()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+bool LetezoMappa(const QString& mappa)
+{
+    const QFileInfo i(mappa);
+    return !mappa.isEmpty() && i.isAbsolute() && i.isDir();
+}
+
 void MappakBeallit(const QString& programMappa)
 {
     g_programMappa = QDir::cleanPath(programMappa);

@@ -26,6 +26,9 @@ void IniProgramMappabanKeres();
 // documents folder; empty when unknown.
 QString KozosMappa();
 QString DokumentumMappa();
+// True for an existing folder given by an absolute path; a relative one
+// would depend on the working folder, which the program never offers.
+bool LetezoMappa(const QString& mappa);
 
 // The desktop work area, read once by the application (QScreen); geometry
 // restored from the INI file is fitted into it.

@@ -1,5 +1,7 @@
 #include "FajlKerdes.h"
 
+#include "Mappak.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,23 +17,22 @@ QString kiterjesztes(const QString& szuro)
                  : szuro.mid(p + 3).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(' '), 0, 0);
 }
 
-// The folder itself when it exists, else the home folder (a fresh account
-// may have no documents folder yet).
-QString letezoMappa(const QString& mappa)
-{
-    return QFileInfo(mappa).isDir() ? mappa : QDir::homePath();
-}
-
 } // namespace
 
 QString FajlKerdes(QWidget* szulo, bool mentes, const QString& cim, const QString& szuro,
                    const QString& javasolt, const QString& alapMappa)
 {
-    const QFileInfo javasoltInfo(javasolt);
+    // A relative proposal (a bare file name, say) lies in the base folder.
+    const QFileInfo javasoltInfo(javasolt.isEmpty() || QDir::isAbsolutePath(javasolt)
+                                     ? javasolt
+                                     : QDir(alapMappa).filePath(javasolt));
     const bool mappa = !javasolt.isEmpty() && javasoltInfo.isDir();
-    QFileDialog d(szulo, cim,
-                  javasolt.isEmpty() ? alapMappa : (mappa ? javasolt : javasoltInfo.absolutePath()),
-                  szuro);
+    const QString kezdo = javasolt.isEmpty() ? alapMappa
+                          : mappa            ? javasoltInfo.filePath()
+                                             : javasoltInfo.path();
+    // A folder that does not exist (a fresh account may have no documents
+    // folder yet), or one relative to the working folder: the home folder.
+    QFileDialog d(szulo, cim, LetezoMappa(kezdo) ? kezdo : QDir::homePath(), szuro);
     d.setAcceptMode(mentes ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(mentes ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     d.setDefaultSuffix(kiterjesztes(szuro.section(QStringLiteral(";;"), 0, 0)));

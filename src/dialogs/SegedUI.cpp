@@ -16,8 +16,11 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStatusBar>
 #include <QTableView>
+#include <QToolBar>
 #include <QTranslator>
+#include <QVBoxLayout>
 
 QColor KiemeloSzin()
 {
@@ -186,6 +189,57 @@ void ListaRacsBeallit(QTableView* racs)
     racs->setSelectionMode(QAbstractItemView::SingleSelection);
     racs->verticalHeader()->hide();
     racs->verticalHeader()->setDefaultSectionSize(racs->fontMetrics().height() + 6);
+}
+
+QAction* AblakAkcio(QWidget* ablak, const char* nev, const QString& felirat,
+                    const QKeySequence& billentyu, QStyle::StandardPixmap ikon, const QString& sugo)
+{
+    auto* a = new QAction(ablak->style()->standardIcon(ikon), felirat, ablak);
+    a->setObjectName(QLatin1String(nev));
+    if (!billentyu.isEmpty())
+        a->setShortcut(billentyu);
+    a->setShortcutContext(Qt::WindowShortcut);
+    if (!sugo.isEmpty()) {
+        a->setToolTip(sugo);
+        a->setStatusTip(sugo);
+    }
+    ablak->addAction(a);
+    return a;
+}
+
+QToolBar* AblakEszkoztar(QWidget* ablak, const QList<QAction*>& akciok)
+{
+    auto* t = new QToolBar(ablak);
+    t->setObjectName(QStringLiteral("Eszkoztar"));
+    t->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    t->setIconSize(QSize(32, 32));
+    for (QAction* a : akciok) {
+        if (a)
+            t->addAction(a);
+        else
+            t->addSeparator();
+    }
+    return t;
+}
+
+QLabel* AblakElrendez(QWidget* ablak, QToolBar* eszkoztar, QWidget* cim, QWidget* kozep,
+                      int szamlaloSzelesseg)
+{
+    auto* allapot = new QStatusBar(ablak);
+    allapot->setSizeGripEnabled(false);
+    auto* szamlalo = new QLabel(ablak);
+    szamlalo->setObjectName(QStringLiteral("lblSzamlalo"));
+    szamlalo->setMinimumWidth(szamlaloSzelesseg);
+    szamlalo->setAlignment(Qt::AlignCenter);
+    allapot->addWidget(szamlalo);
+    auto* fo = new QVBoxLayout(ablak);
+    fo->setContentsMargins(0, 0, 0, 0);
+    fo->setSpacing(0);
+    fo->addWidget(eszkoztar);
+    fo->addWidget(cim);
+    fo->addWidget(kozep, 1);
+    fo->addWidget(allapot);
+    return szamlalo;
 }
 
 QSize AtlagKarakterSzelesseg(const QFontMetrics& fm)

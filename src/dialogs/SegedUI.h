@@ -3,18 +3,22 @@
 // Widget helpers every window uses: the program's colours, the application
 // style (focus colour), the window conventions (geometry kept in the INI file,
 // font size, Enter moving to the next control), the sort-column highlight of
-// list grids, filling combo boxes from a query, the window-text translation
-// and the small run-time input dialog.
+// list grids, the actions, tool bar and layout of the list windows, filling
+// combo boxes from a query, the window-text translation and the small
+// run-time input dialog.
 
 #include <QChar>
 #include <QColor>
 #include <QFont>
+#include <QKeySequence>
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStyle>
 #include <Qt>
 
 class QAbstractButton;
+class QAction;
 class QApplication;
 class QCoreApplication;
 class QComboBox;
@@ -22,6 +26,7 @@ class QFontMetrics;
 class QHeaderView;
 class QLabel;
 class QTableView;
+class QToolBar;
 class QWidget;
 
 // The key (sort) column of list grids.
@@ -81,6 +86,23 @@ QLabel* CimPanel(const QString& cim, Qt::Alignment igazitas, QWidget* szulo);
 // A read-only list grid: whole rows selected, one at a time, no row header,
 // rows a little higher than the text.
 void ListaRacsBeallit(QTableView* racs);
+
+// An action of a list window with the style's standard icon; its shortcut
+// (none when empty) works from any control of the window. `sugo` becomes
+// the tool tip and the status tip; without it the tool tip is Qt's, the
+// text (translated with it by FormForditas), and there is no status tip.
+QAction* AblakAkcio(QWidget* ablak, const char* nev, const QString& felirat,
+                    const QKeySequence& billentyu, QStyle::StandardPixmap ikon,
+                    const QString& sugo = {});
+// The tool bar of a list window ("Eszkoztar"): 32-pixel icons with the
+// captions under them, holding the actions in order (nullptr: a separator).
+QToolBar* AblakEszkoztar(QWidget* ablak, const QList<QAction*>& akciok = {});
+// Lays a list window out from top to bottom: the tool bar, the title panel,
+// the main part taking the height and a status bar. Returns the status
+// bar's first panel, the centred record counter "lblSzamlalo", at least
+// `szamlaloSzelesseg` pixels wide.
+QLabel* AblakElrendez(QWidget* ablak, QToolBar* eszkoztar, QWidget* cim, QWidget* kozep,
+                      int szamlaloSzelesseg = 77);
 
 // The width a grid column needs to show its whole title: at the header's
 // font and at one point larger (the windows' font-size step), with the

@@ -76,40 +76,35 @@ Tfrm_Bevet::Tfrm_Bevet(QWidget* szulo, BevetHorgok horgok)
         };
 
     using SP = QStyle::StandardPixmap;
-    QAction* aUjBevet = KeszletAkcio(this, "aUjBevet", QStringLiteral("Új bevét"),
-                                     QKeySequence(Qt::Key_F3), SP::SP_FileIcon);
+    QAction* aUjBevet = AblakAkcio(this, "aUjBevet", QStringLiteral("Új bevét"),
+                                   QKeySequence(Qt::Key_F3), SP::SP_FileIcon);
     QAction* aUjSelejtezes =
-        KeszletAkcio(this, "aUjSelejtezes", QStringLiteral("Új selejtezés"),
-                     QKeySequence(Qt::SHIFT | Qt::Key_F3), SP::SP_DialogDiscardButton);
+        AblakAkcio(this, "aUjSelejtezes", QStringLiteral("Új selejtezés"),
+                   QKeySequence(Qt::SHIFT | Qt::Key_F3), SP::SP_DialogDiscardButton);
     QAction* aUjKiadas =
-        KeszletAkcio(this, "aUjKiadas", QStringLiteral("Új kiadás"), {}, SP::SP_ArrowForward);
+        AblakAkcio(this, "aUjKiadas", QStringLiteral("Új kiadás"), {}, SP::SP_ArrowForward);
     QAction* aSzerkesztes =
-        KeszletAkcio(this, "aSzerkesztes", QStringLiteral("Szerkesztés"), QKeySequence(Qt::Key_F4),
-                     SP::SP_FileDialogDetailedView, QStringLiteral("Mozgás szerkesztése"));
+        AblakAkcio(this, "aSzerkesztes", QStringLiteral("Szerkesztés"), QKeySequence(Qt::Key_F4),
+                   SP::SP_FileDialogDetailedView, QStringLiteral("Mozgás szerkesztése"));
     QAction* aSztorno =
-        KeszletAkcio(this, "aSztorno", QStringLiteral("Sztornó"), QKeySequence(Qt::Key_F6),
-                     SP::SP_DialogCancelButton, QStringLiteral("Mozgás stornó"));
+        AblakAkcio(this, "aSztorno", QStringLiteral("Sztornó"), QKeySequence(Qt::Key_F6),
+                   SP::SP_DialogCancelButton, QStringLiteral("Mozgás stornó"));
     QAction* aKonyveles =
-        KeszletAkcio(this, "aKonyveles", QStringLiteral("Könyvelés"), QKeySequence(Qt::Key_F5),
-                     SP::SP_DialogApplyButton, QStringLiteral("Mozgás könyvelése"));
+        AblakAkcio(this, "aKonyveles", QStringLiteral("Könyvelés"), QKeySequence(Qt::Key_F5),
+                   SP::SP_DialogApplyButton, QStringLiteral("Mozgás könyvelése"));
     QAction* aNyomtat =
-        KeszletAkcio(this, "aNyomtat", QStringLiteral("Nyomtat"),
-                     QKeySequence(Qt::CTRL | Qt::Key_P), SP::SP_FileDialogContentsView);
-    QAction* aBezar = KeszletAkcio(this, "aBezar", QStringLiteral("Bezár"),
-                                   QKeySequence(Qt::Key_Escape), SP::SP_DialogCloseButton);
-    QAction* aUjSor = KeszletAkcio(this, "aUjSor", QStringLiteral("Új sor"),
-                                   QKeySequence(Qt::Key_Insert), SP::SP_FileDialogNewFolder);
-    QAction* aSorTorles = KeszletAkcio(this, "aSorTorles", QStringLiteral("Sor törlése"),
-                                       QKeySequence(Qt::CTRL | Qt::Key_Delete), SP::SP_TrashIcon);
+        AblakAkcio(this, "aNyomtat", QStringLiteral("Nyomtat"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                   SP::SP_FileDialogContentsView);
+    QAction* aBezar = AblakAkcio(this, "aBezar", QStringLiteral("Bezár"),
+                                 QKeySequence(Qt::Key_Escape), SP::SP_DialogCloseButton);
+    QAction* aUjSor = AblakAkcio(this, "aUjSor", QStringLiteral("Új sor"),
+                                 QKeySequence(Qt::Key_Insert), SP::SP_FileDialogNewFolder);
+    QAction* aSorTorles = AblakAkcio(this, "aSorTorles", QStringLiteral("Sor törlése"),
+                                     QKeySequence(Qt::CTRL | Qt::Key_Delete), SP::SP_TrashIcon);
 
-    QToolBar* felso = KeszletEszkoztar(this);
-    felso->addActions({aUjBevet, aUjSelejtezes, aUjKiadas, aSzerkesztes, aSztorno});
-    felso->addSeparator();
-    felso->addAction(aKonyveles);
-    felso->addSeparator();
-    felso->addAction(aNyomtat);
-    felso->addSeparator();
-    felso->addAction(aBezar);
+    QToolBar* felso =
+        AblakEszkoztar(this, {aUjBevet, aUjSelejtezes, aUjKiadas, aSzerkesztes, aSztorno, nullptr,
+                              aKonyveles, nullptr, aNyomtat, nullptr, aBezar});
 
     QLabel* cim = CimPanel(QStringLiteral("Bevételezések  "), Qt::AlignRight, this);
     m_bizonylatCimke = new QLabel(cim);
@@ -140,7 +135,7 @@ Tfrm_Bevet::Tfrm_Bevet(QWidget* szulo, BevetHorgok horgok)
     m_bizonylatRacs = racs("grdBizonylatok", m_bizonylatok, this);
     m_bizonylatRacs->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    QToolBar* also = KeszletEszkoztar(this);
+    QToolBar* also = AblakEszkoztar(this);
     also->setObjectName(QStringLiteral("EszkoztarSorok"));
     also->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     also->setIconSize(QSize(20, 20));

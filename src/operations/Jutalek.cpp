@@ -38,10 +38,9 @@ Tfrm_Jutalek::Tfrm_Jutalek(QWidget* szulo) : QDialog(szulo)
     setSizeGripEnabled(true);
     resize(620, 480);
 
-    QAction* aBezaras = KeszletAkcio(this, "aBezaras", QStringLiteral("Bezárás"),
-                                     QKeySequence(Qt::Key_Escape), QStyle::SP_DialogCloseButton);
-    QToolBar* eszkoztar = KeszletEszkoztar(this);
-    eszkoztar->addAction(aBezaras);
+    QAction* aBezaras = AblakAkcio(this, "aBezaras", QStringLiteral("Bezárás"),
+                                   QKeySequence(Qt::Key_Escape), QStyle::SP_DialogCloseButton);
+    QToolBar* eszkoztar = AblakEszkoztar(this, {aBezaras});
 
     QLabel* cim = KeresoCimPanel(QStringLiteral("Jutalékok"), m_kereso, this);
 

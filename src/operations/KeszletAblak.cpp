@@ -5,35 +5,13 @@
 #include "SegedUI.h"
 #include "Uzenetek.h"
 
-#include <QAction>
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QStatusBar>
 #include <QTableView>
-#include <QToolBar>
-#include <QVBoxLayout>
-
-QAction* KeszletAkcio(QWidget* ablak, const char* nev, const QString& felirat,
-                      const QKeySequence& billentyu, QStyle::StandardPixmap ikon,
-                      const QString& sugo)
-{
-    auto* a = new QAction(ablak->style()->standardIcon(ikon), felirat, ablak);
-    a->setObjectName(QLatin1String(nev));
-    if (!billentyu.isEmpty())
-        a->setShortcut(billentyu);
-    a->setShortcutContext(Qt::WindowShortcut);
-    if (!sugo.isEmpty()) {
-        a->setToolTip(sugo);
-        a->setStatusTip(sugo);
-    }
-    ablak->addAction(a);
-    return a;
-}
 
 void ErtekHibaMutat(const std::exception& e, QWidget* szulo)
 {
@@ -42,24 +20,6 @@ void ErtekHibaMutat(const std::exception& e, QWidget* szulo)
         HibaUzenet(h->uzenet(), szulo);
     else
         HibaMutat(e, szulo);
-}
-
-QToolBar* KeszletEszkoztar(QWidget* ablak)
-{
-    auto* t = new QToolBar(ablak);
-    t->setObjectName(QStringLiteral("Eszkoztar"));
-    t->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    t->setIconSize(QSize(32, 32));
-    return t;
-}
-
-QLabel* SzamlaloCimke(QWidget* ablak)
-{
-    auto* l = new QLabel(ablak);
-    l->setObjectName(QStringLiteral("lblSzamlalo"));
-    l->setMinimumWidth(77);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
 }
 
 QLabel* KeresoCimPanel(const QString& cim, QLineEdit*& kereso, QWidget* ablak)
@@ -89,22 +49,6 @@ KeresoLepes KeresoBillentyu(const QObject* o, const QEvent* e, const QObject* ke
     if (o == racs && enter)
         return KeresoLepes::Keresobe;
     return KeresoLepes::Nincs;
-}
-
-QLabel* AblakElrendez(QDialog* ablak, QToolBar* eszkoztar, QWidget* cim, QWidget* kozep)
-{
-    auto* allapot = new QStatusBar(ablak);
-    allapot->setSizeGripEnabled(false);
-    QLabel* szamlalo = SzamlaloCimke(ablak);
-    allapot->addWidget(szamlalo);
-    auto* fo = new QVBoxLayout(ablak);
-    fo->setContentsMargins(0, 0, 0, 0);
-    fo->setSpacing(0);
-    fo->addWidget(eszkoztar);
-    fo->addWidget(cim);
-    fo->addWidget(kozep, 1);
-    fo->addWidget(allapot);
-    return szamlalo;
 }
 
 QWidget* SzamDelegalt::createEditor(QWidget* szulo, const QStyleOptionViewItem&,

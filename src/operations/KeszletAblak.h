@@ -1,34 +1,23 @@
 #pragma once
 
-// What the windows of the stock operations share: their actions (window
-// shortcuts, standard icons), the tool bar, the status bar's record counter,
-// the title panel with a search box at its left, and the editor of the
-// editable number column of a grid (digits, a decimal comma or point and a
-// sign only; Enter stores the value and reports it with `enter`, or keeps
-// the editor open when the value was refused).
+// What the windows of the stock operations share besides the list-window
+// pieces of SegedUI (actions, tool bar, layout): the title panel with a
+// search box at its left, the message of a refused value, and the editor of
+// the editable number column of a grid (digits, a decimal comma or point
+// and a sign only; Enter stores the value and reports it with `enter`, or
+// keeps the editor open when the value was refused).
 
-#include <QKeySequence>
-#include <QStyle>
 #include <QStyledItemDelegate>
 #include <exception>
 
-class QAction;
-class QDialog;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
 class QTableView;
-class QToolBar;
 
-QAction* KeszletAkcio(QWidget* ablak, const char* nev, const QString& felirat,
-                      const QKeySequence& billentyu, QStyle::StandardPixmap ikon,
-                      const QString& sugo = {});
-QToolBar* KeszletEszkoztar(QWidget* ablak);
 // Shows a refused value: a database error as every error is shown ("Hiba: "
 // and the server's text), a rule of the program (a range) with its own text.
 void ErtekHibaMutat(const std::exception& e, QWidget* szulo);
-// The record counter label of a status bar ("12: 3").
-QLabel* SzamlaloCimke(QWidget* ablak);
 // The bold, right-aligned title panel with a search box at its left.
 QLabel* KeresoCimPanel(const QString& cim, QLineEdit*& kereso, QWidget* ablak);
 // What a key press means in a window with a search box over a grid:
@@ -37,9 +26,6 @@ QLabel* KeresoCimPanel(const QString& cim, QLineEdit*& kereso, QWidget* ablak);
 enum class KeresoLepes { Nincs, Racsba, Keresobe };
 KeresoLepes KeresoBillentyu(const QObject* o, const QEvent* e, const QObject* kereso,
                             const QObject* racs);
-// Lays the window out: the tool bar, the title panel, the main part taking
-// the height, and a status bar; returns the status bar's record counter.
-QLabel* AblakElrendez(QDialog* ablak, QToolBar* eszkoztar, QWidget* cim, QWidget* kozep);
 
 class SzamDelegalt : public QStyledItemDelegate
 {

@@ -39,19 +39,14 @@ Tfrm_KeszletModosit::Tfrm_KeszletModosit(QWidget* szulo) : QDialog(szulo)
 
     using SP = QStyle::StandardPixmap;
     QAction* aVegrehajt =
-        KeszletAkcio(this, "aVegrehajt", QStringLiteral("Végrehajt"), QKeySequence(Qt::Key_F5),
-                     SP::SP_DialogApplyButton, QStringLiteral("Frissítés végrehajtása"));
+        AblakAkcio(this, "aVegrehajt", QStringLiteral("Végrehajt"), QKeySequence(Qt::Key_F5),
+                   SP::SP_DialogApplyButton, QStringLiteral("Frissítés végrehajtása"));
     QAction* aNyomtat =
-        KeszletAkcio(this, "aNyomtat", QStringLiteral("Nyomtat"),
-                     QKeySequence(Qt::CTRL | Qt::Key_P), SP::SP_FileDialogContentsView);
-    QAction* aBezar = KeszletAkcio(this, "aBezar", QStringLiteral("Bezár"),
-                                   QKeySequence(Qt::Key_Escape), SP::SP_DialogCloseButton);
-    QToolBar* eszkoztar = KeszletEszkoztar(this);
-    eszkoztar->addAction(aVegrehajt);
-    eszkoztar->addSeparator();
-    eszkoztar->addAction(aNyomtat);
-    eszkoztar->addSeparator();
-    eszkoztar->addAction(aBezar);
+        AblakAkcio(this, "aNyomtat", QStringLiteral("Nyomtat"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                   SP::SP_FileDialogContentsView);
+    QAction* aBezar = AblakAkcio(this, "aBezar", QStringLiteral("Bezár"),
+                                 QKeySequence(Qt::Key_Escape), SP::SP_DialogCloseButton);
+    QToolBar* eszkoztar = AblakEszkoztar(this, {aVegrehajt, nullptr, aNyomtat, nullptr, aBezar});
 
     QLabel* cim = KeresoCimPanel(QStringLiteral("Leltározás"), m_kereso, this);
 

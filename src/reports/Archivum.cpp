@@ -50,13 +50,16 @@ Tfrm_Arhivum::Tfrm_Arhivum(QWidget* szulo) : QDialog(szulo)
     setSizeGripEnabled(true);
     resize(820, 520);
 
+    // An action without a tip of its own has its caption as the tip, set so
+    // that it stays when FormForditas translates the captions.
     QAction* aLista = AblakAkcio(this, "aListaNyomtatas", L("Lista nyomtatás"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_P), QStyle::SP_FileDialogListView);
+                                 QKeySequence(Qt::CTRL | Qt::Key_P), QStyle::SP_FileDialogListView,
+                                 L("Lista nyomtatás"));
     m_aRendeles = AblakAkcio(this, "aRendelesNyomtatas", L("Rendelés nyomtatás"),
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
                              QStyle::SP_FileDialogDetailedView, L("Adott rendelés nyomtatása"));
     QAction* aBezar = AblakAkcio(this, "aBezar", L("Bezár"), QKeySequence(Qt::Key_Escape),
-                                 QStyle::SP_DialogCloseButton);
+                                 QStyle::SP_DialogCloseButton, L("Bezár"));
     QToolBar* eszkoztar = AblakEszkoztar(this, {aLista, m_aRendeles, nullptr, aBezar});
 
     QLabel* panel = KetCimkesPanel(this, QString(), Qt::AlignLeft | Qt::AlignVCenter, "lblDatum",

@@ -55,10 +55,13 @@ Tfrm_ForgLista::Tfrm_ForgLista(QWidget* szulo) : QDialog(szulo)
     setSizeGripEnabled(true);
     resize(760, 560);
 
-    m_aUjra = AblakAkcio(this, "aUjraNyomtat", L("Újra nyomtat"),
-                         QKeySequence(Qt::CTRL | Qt::Key_P), QStyle::SP_FileDialogDetailedView);
+    // The captions are the tips as well, set so that they stay when
+    // FormForditas translates the captions.
+    m_aUjra =
+        AblakAkcio(this, "aUjraNyomtat", L("Újra nyomtat"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                   QStyle::SP_FileDialogDetailedView, L("Újra nyomtat"));
     QAction* aBezar = AblakAkcio(this, "aBezar", L("Bezárás"), QKeySequence(Qt::Key_Escape),
-                                 QStyle::SP_DialogCloseButton);
+                                 QStyle::SP_DialogCloseButton, L("Bezárás"));
     QToolBar* eszkoztar = AblakEszkoztar(this, {m_aUjra, nullptr, aBezar});
 
     QLabel* cim = KetCimkesPanel(this, L("Forgalom lista  "), Qt::AlignRight | Qt::AlignVCenter,

@@ -4,7 +4,6 @@
 
 #include <QBrush>
 #include <QFont>
-#include <QSqlRecord>
 
 ForgalomModell::ForgalomModell(QList<OszlopLeiras> oszlopok, QObject* szulo)
     : RacsModell(szulo), m_oszlopok(std::move(oszlopok))
@@ -63,7 +62,9 @@ QVariant ForgalomModell::data(const QModelIndex& index, int szerep) const
         const int f = index.column() < m_forras.size() ? m_forras.at(index.column()) : -1;
         if (f < 0)
             return QVariant();
-        return Megjelenit(record(index.row()).value(f), o.kep);
+        // The one field: record(row) would copy the whole row for every cell.
+        // createIndex, as the field may lie beyond this model's columns.
+        return Megjelenit(QSqlQueryModel::data(createIndex(index.row(), f), Qt::EditRole), o.kep);
     }
     case Qt::TextAlignmentRole:
         return int((o.jobbra ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);

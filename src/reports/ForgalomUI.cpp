@@ -2,15 +2,11 @@
 
 #include "SegedUI.h"
 
-#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QTableView>
-#include <QToolBar>
-#include <QVBoxLayout>
 
 OszlopLeiras ForgOszlop(const char* mezo, const char* cim, double arany, const QString& kep,
                         bool jobbra)
@@ -22,34 +18,6 @@ OszlopLeiras ForgOszlop(const char* mezo, const char* cim, double arany, const Q
     o.kep = kep;
     o.jobbra = jobbra;
     return o;
-}
-
-QAction* AblakAkcio(QWidget* ablak, const char* nev, const QString& felirat,
-                    const QKeySequence& billentyu, QStyle::StandardPixmap ikon, const QString& sugo)
-{
-    auto* a = new QAction(ablak->style()->standardIcon(ikon), felirat, ablak);
-    a->setObjectName(QLatin1String(nev));
-    a->setShortcut(billentyu);
-    a->setShortcutContext(Qt::WindowShortcut);
-    a->setToolTip(sugo.isEmpty() ? felirat : sugo);
-    a->setStatusTip(sugo.isEmpty() ? felirat : sugo);
-    ablak->addAction(a);
-    return a;
-}
-
-QToolBar* AblakEszkoztar(QWidget* ablak, const QList<QAction*>& akciok)
-{
-    auto* t = new QToolBar(ablak);
-    t->setObjectName(QStringLiteral("Eszkoztar"));
-    t->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    t->setIconSize(QSize(32, 32));
-    for (QAction* a : akciok) {
-        if (a)
-            t->addAction(a);
-        else
-            t->addSeparator();
-    }
-    return t;
 }
 
 QTableView* ListaRacs(QWidget* ablak, const char* nev, QAbstractItemModel* modell, int kulcsOszlop)
@@ -104,20 +72,6 @@ QLabel* KetRacsElrendezes(QWidget* ablak, QToolBar* eszkoztar, QWidget* panel, Q
     oszto->setStretchFactor(0, elsoArany);
     oszto->setStretchFactor(1, masodikArany);
 
-    auto* allapot = new QStatusBar(ablak);
-    allapot->setSizeGripEnabled(false);
-    auto* szamlalo = new QLabel(ablak);
-    szamlalo->setObjectName(QStringLiteral("lblSzamlalo"));
-    szamlalo->setMinimumWidth(110);
-    szamlalo->setAlignment(Qt::AlignCenter);
-    allapot->addWidget(szamlalo);
-
-    auto* fo = new QVBoxLayout(ablak);
-    fo->setContentsMargins(0, 0, 0, 0);
-    fo->setSpacing(0);
-    fo->addWidget(eszkoztar);
-    fo->addWidget(panel);
-    fo->addWidget(oszto, 1);
-    fo->addWidget(allapot);
-    return szamlalo;
+    // The counter is wider than the stock windows' one.
+    return AblakElrendez(ablak, eszkoztar, panel, oszto, 110);
 }

@@ -1,21 +1,18 @@
 #pragma once
 
-// Pieces the turnover browser, the archive and the charts share: an action
-// of the window with its shortcut (working from any control of the window),
-// the tool bar with captions under the icons, a list grid with its model,
-// and the record counter of the status bar.
+// Pieces the turnover browser and the archive share besides the list-window
+// pieces of SegedUI (actions, tool bar, layout): their grid columns, a list
+// grid with its model, the title panel with two labels and the layout of
+// two grids.
 
 #include "TablaLeiras.h"
 
-#include <QKeySequence>
 #include <QList>
 #include <QString>
-#include <QStyle>
+#include <Qt>
 
 class QAbstractItemModel;
-class QAction;
 class QLabel;
-class QStatusBar;
 class QTableView;
 class QToolBar;
 class QWidget;
@@ -25,10 +22,6 @@ class QWidget;
 OszlopLeiras ForgOszlop(const char* mezo, const char* cim, double arany, const QString& kep = {},
                         bool jobbra = false);
 
-QAction* AblakAkcio(QWidget* ablak, const char* nev, const QString& felirat,
-                    const QKeySequence& billentyu, QStyle::StandardPixmap ikon,
-                    const QString& sugo = {});
-QToolBar* AblakEszkoztar(QWidget* ablak, const QList<QAction*>& akciok);
 // A read-only grid over the model with the key column painted KiemeloSzin.
 QTableView* ListaRacs(QWidget* ablak, const char* nev, QAbstractItemModel* modell, int kulcsOszlop);
 // The columns' shares (OszlopLeiras::arany, in per cent) of the grid width.

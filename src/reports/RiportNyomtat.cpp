@@ -6,7 +6,6 @@
 #include "Uzenetek.h"
 
 #include <QAction>
-#include <QDir>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -102,9 +101,9 @@ QPrintPreviewDialog* RiportElonezetAblak(const RDokumentum& doc, QWidget* szulo)
         pdf->setObjectName(QStringLiteral("pdfMentes"));
         pdf->setToolTip(QStringLiteral("Mentés PDF fájlba"));
         QObject::connect(pdf, &QAction::triggered, ablak, [ablak, d]() {
-            const QString f = FajlKerdes(
-                ablak, true, QStringLiteral("Mentés PDF fájlba"), QStringLiteral("PDF (*.pdf)"),
-                QDir(DokumentumMappa()).filePath(fajlNev(d.cim)), DokumentumMappa());
+            const QString f =
+                FajlKerdes(ablak, true, QStringLiteral("Mentés PDF fájlba"),
+                           QStringLiteral("PDF (*.pdf)"), fajlNev(d.cim), DokumentumMappa());
             QString hiba;
             if (!f.isEmpty() && !RiportPdf(d, f, &hiba))
                 HibaUzenet(hiba, ablak);

@@ -70,6 +70,8 @@ private Q_SLOTS:
 
     void magyarFelulet();
     void fajlKerdes();
+    void fajlKerdesMappa_data();
+    void fajlKerdesMappa();
 
 private:
     void iniIr(const QByteArray& tartalom);
@@ -774,4 +776,51 @@ void TestSegedUI::magyarFelulet()
     // The booking length and every number shown through SzamSzoveg.
     QCOMPARE(SzamSzoveg(1.5), QStringLiteral("1,5"));
     QLocale::setDefault(QLocale::c());
+}
+
+void TestSegedUI::fajlKerdesMappa_data()
+{
+    // "@" stands for the test folder, "~" for the home folder; "nincs" does
+    // not exist.
+    QTest::addColumn<QString>("javasolt");
+    QTest::addColumn<QString>("alap");
+    QTest::addColumn<QString>("mappa");
+    QTest::newRow("nem létező alapmappa") << QString() << "@/nincs"
+                                          << "~";
+    QTest::newRow("javasolt fájl nem létező mappában") << "@/nincs/kep.png"
+                                                       << "@/dokumentumok"
+                                                       << "~";
+    QTest::newRow("puszta név az alapmappában") << "kep.png"
+                                                << "@/dokumentumok"
+                                                << "@/dokumentumok";
+    // Neither a bare name nor a relative folder means the working folder.
+    QTest::newRow("puszta név alapmappa nélkül") << "kep.png" << QString() << "~";
+    QTest::newRow("relatív alapmappa") << QString() << "."
+                                       << "~";
+}
+
+void TestSegedUI::fajlKerdesMappa()
+{
+    QFETCH(QString, javasolt);
+    QFETCH(QString, alap);
+    QFETCH(QString, mappa);
+    auto ut = [this](QString s) {
+        s.replace(QLatin1Char('@'), m_mappa.path());
+        return s == QLatin1String("~") ? QDir::homePath() : s;
+    };
+    QVERIFY(QDir().mkpath(ut(QStringLiteral("@/dokumentumok"))));
+    QVERIFY(!QFileInfo::exists(ut(QStringLiteral("@/nincs"))));
+    QString nyitott, nev;
+    modalban<QFileDialog>([&](QFileDialog* d) {
+        nyitott = d->directory().absolutePath();
+        nev = QFileInfo(d->selectedFiles().value(0)).fileName();
+        d->reject();
+    });
+    QVERIFY(FajlKerdes(nullptr, true, QStringLiteral("Mentés"), QStringLiteral("PNG képek (*.png)"),
+                       ut(javasolt), ut(alap))
+                .isEmpty());
+    QCOMPARE(nyitott, QDir(ut(mappa)).absolutePath());
+    // The proposed name is offered wherever the dialog opens.
+    if (!javasolt.isEmpty())
+        QCOMPARE(nev, QFileInfo(javasolt).fileName());
 }
